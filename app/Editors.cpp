@@ -1,0 +1,17 @@
+#include "app/Editors.h"
+
+#include <wx/docview.h>
+
+namespace {
+
+template <typename Document, typename View>
+void Register(wxDocManager* manager, const wxString& name)
+{
+    // The template hands itself to the manager, which owns it.
+    new wxDocTemplate(manager, name, "*", "", "", name, name, wxCLASSINFO(Document),
+                      wxCLASSINFO(View), wxTEMPLATE_VISIBLE);
+}
+
+} // namespace
+
+void RegisterEditors([[maybe_unused]] wxDocManager* manager) {}

@@ -1,0 +1,65 @@
+#include "app/VantorelApp.h"
+
+#include "app/Editors.h"
+#include "app/Menus.h"
+#include "app/VantorelChildFrame.h"
+#include "app/VantorelDocManager.h"
+#include "app/VantorelMain.h"
+
+#include <wx/image.h>
+#include <wx/menu.h>
+
+wxIMPLEMENT_APP_NO_MAIN(VantorelApp);
+
+namespace {
+
+VantorelMain* frame = nullptr;
+
+wxMenuBar* CreateMenuBar()
+{
+    auto* bar = new wxMenuBar;
+    CreateFileMenu(bar);
+    CreateEditMenu(bar);
+    CreateHelpMenu(bar);
+    return bar;
+}
+
+} // namespace
+
+VantorelMain* GetMainFrame()
+{
+    return frame;
+}
+
+bool VantorelApp::OnInit()
+{
+    if (!wxApp::OnInit())
+        return false;
+    wxInitAllImageHandlers();
+
+    mDocManager = std::make_unique<VantorelDocManager>();
+    RegisterEditors(mDocManager.get());
+
+    frame = new VantorelMain(mDocManager.get(), nullptr, wxID_ANY, "Vantorel Workspace",
+                             wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+    frame->SetMenuBar(CreateMenuBar());
+    frame->Centre(wxBOTH);
+    frame->Show();
+    SetTopWindow(frame);
+    return true;
+}
+
+int VantorelApp::OnExit()
+{
+    mDocManager.reset();
+    return 0;
+}
+
+wxDocChildFrame* VantorelApp::CreateChildFrame(wxDocument* doc, wxView* view, const wxString& title,
+                                               const wxPoint& pos, const wxSize& size, long style)
+{
+    auto* child = new VantorelChildFrame(doc, view, frame, wxID_ANY, title, pos, size, style);
+    child->SetMenuBar(CreateMenuBar());
+    child->Centre(wxBOTH);
+    return child;
+}

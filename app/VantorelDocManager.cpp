@@ -1,0 +1,133 @@
+#include "app/VantorelDocManager.h"
+
+#include "common/BigEndianBuffer.h"
+#include "common/Files.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kSoundsSignatureSize = 8;
+constexpr std::uint32_t kCollectionHeaderSize = 32;
+constexpr std::uint32_t kShapesHeaderSize = 32 * kCollectionHeaderSize;
+constexpr std::uint32_t kPhysicsDirectoryField = 72;
+constexpr std::uint32_t kPhysicsHeaderSize = 128;
+
+bool IsSoundsFile(BigEndianBuffer& start)
+{
+    if (!start.Holds(0, kSoundsSignatureSize))
+        return false;
+    start.Position(0);
+    return start.ReadULong() <= 1 && start.ReadULong() == FourCharCode("snd2");
+}
+
+bool IsShapesFile(BigEndianBuffer& start, std::int64_t fileSize)
+{
+    if (!start.Holds(0, kShapesHeaderSize))
+        return false;
+    const auto nextChunkFits = [&] {
+        const std::int64_t offset = start.ReadLong();
+        const std::int64_t length = start.ReadLong();
+        return offset == -1 || (offset < fileSize && offset + length <= fileSize);
+    };
+    for (std::uint32_t header = 0; header < kShapesHeaderSize; header += kCollectionHeaderSize) {
+        start.Position(header);
+        if (start.ReadULong() != 0 || !nextChunkFits() || !nextChunkFits())
+            return false;
+    }
+    return true;
+}
+
+bool IsPhysicsFile(BigEndianBuffer& start, std::int64_t fileSize)
+{
+    if (!start.Holds(kPhysicsHeaderSize, 4))
+        return false;
+    start.Position(0);
+    const std::uint16_t version = start.ReadUShort();
+    const std::uint16_t dataVersion = start.ReadUShort();
+    start.Position(kPhysicsDirectoryField);
+    const std::int32_t directoryOffset = start.ReadLong();
+    start.Position(kPhysicsHeaderSize);
+    return (version <= 2 || version == 4) && dataVersion <= 2 && directoryOffset < fileSize &&
+           start.ReadULong() == FourCharCode("MNpx");
+}
+
+// The description of the template that opens this file; empty if none does.
+wxString KindOfFile(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt();
+    if (extension == "sndA" || extension == "snd2")
+        return _("Sounds");
+    if (extension == "shpA" || extension == "shp2")
+        return _("Shapes");
+
+    std::ifstream stream = OpenFile(path);
+    const auto size = StreamLength(stream);
+    if (!size)
+        return {};
+    BigEndianBuffer start(std::min(*size, kShapesHeaderSize));
+    if (!ReadBuffer(stream, 0, start))
+        return {};
+
+    if (IsSoundsFile(start))
+        return _("Sounds");
+    if (IsShapesFile(start, *size))
+        return _("Shapes");
+    if (IsPhysicsFile(start, *size))
+        return _("Physics");
+    return {};
+}
+
+wxDocTemplate* FindTemplate(const wxDocTemplateVector& templates, const wxString& description)
+{
+    for (wxDocTemplate* candidate : templates) {
+        if (candidate->GetDescription() == description)
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VantorelDocManager::VantorelDocManager()
+{
+    // Print Setup has no effect, where the framework would show a page set-up that nothing uses.
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) {}, wxID_PRINT_SETUP);
+    Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, wxID_REVERT);
+}
+
+wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxString& path, long,
+                                                      bool)
+{
+    path = wxFileSelector(_("Select a file"), m_lastDirectory, "", "",
+                          wxFileSelectorDefaultWildcardStr, wxFD_OPEN);
+    if (path.empty())
+        return nullptr;
+
+    std::error_code ignored;
+    if (!std::filesystem::exists(NativePath(path), ignored)) {
+        const wxString name = wxTheApp->GetAppName();
+        wxMessageBox(_("Sorry, could not open this file."), name.empty() ? _("File error") : name,
+                     wxOK | wxICON_EXCLAMATION);
+        path.clear();
+        return nullptr;
+    }
+
+    m_lastDirectory = wxPathOnly(path);
+    wxDocTemplate* found = FindTemplateForPath(path);
+    if (!found)
+        wxMessageBox(_("Sorry, the format for this file is unknown."), _("Open File"),
+                     wxOK | wxICON_EXCLAMATION);
+    return found;
+}
+
+wxDocTemplate* VantorelDocManager::FindTemplateForPath(const wxString& path)
+{
+    return ::FindTemplate(GetTemplatesVector(), KindOfFile(path));
+}

@@ -1,0 +1,274 @@
+#include "common/Files.h"
+
+#include "common/GenericEndianBuffer.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <tuple>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+
+std::FILE* CreateExclusively(const fs::path& path)
+{
+    return _wfopen(path.c_str(), L"wbx");
+}
+
+bool MayWrite(const fs::path& path)
+{
+    return _waccess(path.c_str(), 2) == 0;
+}
+
+bool Sync(std::FILE* file)
+{
+    return _commit(_fileno(file)) == 0;
+}
+
+void SyncFolder(const fs::path&) {}
+
+void CopyOwner(const fs::path&, std::FILE*) {}
+
+#else
+
+std::FILE* CreateExclusively(const fs::path& path)
+{
+    // Left alone, a file-size limit ends the process instead of failing the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return std::fopen(path.c_str(), "wbx");
+}
+
+bool MayWrite(const fs::path& path)
+{
+    return access(path.c_str(), W_OK) == 0;
+}
+
+bool Sync(std::FILE* file)
+{
+    return fsync(fileno(file)) == 0;
+}
+
+// Makes a rename survive a power cut, on the file systems that can promise it.
+void SyncFolder(const fs::path& folder)
+{
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+// Only root may give a file away, but a member of the file's group can keep that group.
+void CopyOwner(const fs::path& from, std::FILE* to)
+{
+    struct stat status {};
+    if (stat(from.c_str(), &status) == 0 && fchown(fileno(to), status.st_uid, status.st_gid) != 0)
+        std::ignore = fchown(fileno(to), static_cast<uid_t>(-1), status.st_gid);
+}
+
+#endif
+
+std::error_code LastError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+// The file that is written beside the target. It removes itself unless it has taken the target's
+// place, and it remembers the first thing that went wrong.
+class Replacement : public std::streambuf {
+public:
+    explicit Replacement(fs::path target) : mTarget(std::move(target))
+    {
+        std::random_device random;
+        do {
+            mPath = mTarget.parent_path() / (".vantorel-" + std::to_string(random()) + ".tmp");
+            mFile = CreateExclusively(mPath);
+        } while (!mFile && errno == EEXIST);
+
+        if (!Check(mFile != nullptr)) {
+            mPath.clear();
+            return;
+        }
+        // Some file systems know no permissions, which is no reason to refuse a save.
+        std::error_code ignored;
+        if (const fs::file_status status = fs::status(mTarget, ignored); fs::exists(status)) {
+            CopyOwner(mTarget, mFile);
+            fs::permissions(mPath, status.permissions(), ignored);
+        }
+    }
+
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    ~Replacement() override
+    {
+        if (mFile)
+            std::fclose(mFile);
+        std::error_code ignored;
+        if (!mPath.empty())
+            fs::remove(mPath, ignored);
+    }
+
+    std::error_code Error() const { return mError; }
+
+    std::error_code Commit()
+    {
+        if (Check(std::fflush(mFile) == 0) && Check(Sync(mFile)) &&
+            Check(std::fclose(std::exchange(mFile, nullptr)) == 0))
+            fs::rename(mPath, mTarget, mError);
+        if (!mError) {
+            mPath.clear();
+            SyncFolder(mTarget.parent_path());
+        }
+        return mError;
+    }
+
+private:
+    bool Check(bool succeeded)
+    {
+        if (!succeeded && !mError)
+            mError = LastError();
+        return !mError;
+    }
+
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        const auto size = static_cast<std::size_t>(count);
+        return size > 0 && Check(std::fwrite(bytes, 1, size, mFile) == size) ? count : 0;
+    }
+
+    int_type overflow(int_type byte) override
+    {
+        return Check(std::fputc(byte, mFile) != EOF) ? byte : traits_type::eof();
+    }
+
+    fs::path mTarget;
+    fs::path mPath;
+    std::FILE* mFile = nullptr;
+    std::error_code mError;
+};
+
+// Unlike fs::canonical, this also follows a link to a file that does not exist yet.
+fs::path FollowLinks(fs::path path)
+{
+    constexpr int kMaxLinks = 40;
+    std::error_code error;
+    for (int i = 0; i < kMaxLinks && fs::is_symlink(path, error); ++i)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    return path;
+}
+
+std::error_code CheckReplaceable(const fs::path& target)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (error)
+        return error;
+    if (!fs::is_regular_file(status))
+        return std::make_error_code(fs::is_directory(status) ? std::errc::is_a_directory
+                                                             : std::errc::not_supported);
+
+    // A rename needs no right to the file, and root has every right: so both are asked.
+    constexpr auto kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & kAnyWrite) == fs::perms::none || !MayWrite(target))
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+} // namespace
+
+fs::path NativePath(const wxString& path)
+{
+#ifdef _WIN32
+    return path.ToStdWstring();
+#else
+    return path.ToStdString(wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA));
+#endif
+}
+
+std::ifstream OpenFile(const wxString& path)
+{
+    const fs::path native = NativePath(path);
+    std::ifstream stream;
+    std::error_code error;
+    if (fs::is_regular_file(native, error))
+        stream.open(native, std::ios::binary);
+    else
+        stream.setstate(std::ios::failbit);
+    return stream;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const wxString& path)
+{
+    std::ifstream stream = OpenFile(path);
+    const auto length = StreamLength(stream);
+    if (!length)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(*length);
+    GenericEndianBuffer buffer(bytes.data(), *length);
+    if (!ReadBuffer(stream, 0, buffer))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::uint32_t> StreamLength(std::istream& stream)
+{
+    const std::streamoff length = stream.seekg(0, std::ios::end).tellg();
+    if (!stream.seekg(0) || length < 0 || length > kMaxFileSize)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(length);
+}
+
+bool ReadBuffer(std::istream& stream, std::int64_t offset, GenericEndianBuffer& buffer)
+{
+    return !stream.seekg(offset).read(reinterpret_cast<char*>(buffer.Data()), buffer.Size()).fail();
+}
+
+void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer)
+{
+    stream.write(reinterpret_cast<const char*>(buffer.Data()), buffer.Size());
+}
+
+std::error_code SaveFile(const wxString& path, const std::function<void(std::ostream&)>& write)
+{
+    const fs::path target = FollowLinks(NativePath(path));
+    if (const std::error_code error = CheckReplaceable(target))
+        return error;
+
+    Replacement replacement(target);
+    if (replacement.Error())
+        return replacement.Error();
+
+    std::ostream stream(&replacement);
+    try {
+        write(stream);
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    if (replacement.Error())
+        return replacement.Error();
+    if (!stream)
+        return std::make_error_code(std::errc::operation_canceled);
+    return replacement.Commit();
+}
+
+std::error_code SaveFile(const wxString& path, const GenericEndianBuffer& contents)
+{
+    return SaveFile(path, [&](std::ostream& stream) { WriteBuffer(stream, contents); });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+class GenericEndianBuffer;
+
+// Every format addresses its contents with signed 32-bit offsets.
+inline constexpr std::int64_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
+
+// The path as the system spells it, whatever the locale.
+std::filesystem::path NativePath(const wxString& path);
+
+// A binary stream over a regular file. Anything else (a folder, a pipe that would block for ever)
+// gives a stream that has failed.
+std::ifstream OpenFile(const wxString& path);
+
+// A regular file's bytes; nothing if it cannot be read or exceeds kMaxFileSize.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const wxString& path);
+
+// The stream's length, leaving it at its start; nothing if it has failed or exceeds kMaxFileSize.
+std::optional<std::uint32_t> StreamLength(std::istream& stream);
+
+// Fills the whole buffer from `offset` in the stream; false if there were too few bytes.
+[[nodiscard]] bool ReadBuffer(std::istream& stream, std::int64_t offset,
+                              GenericEndianBuffer& buffer);
+
+void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
+
+// Replaces the file at `path` by what `write` produces, or leaves it exactly as it was and returns
+// the reason. `write` gives up by failing the stream. The file keeps its permissions, a symbolic
+// link is written through, and a read-only file is refused. Nothing is logged.
+[[nodiscard]] std::error_code SaveFile(const wxString& path,
+                                       const std::function<void(std::ostream&)>& write);
+[[nodiscard]] std::error_code SaveFile(const wxString& path, const GenericEndianBuffer& contents);

@@ -1,0 +1,26 @@
+#include "app/VantorelApp.h"
+#include "app/VantorelMain.h"
+#include "tests/support/WindowTest.h"
+
+#include <wx/filedlg.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+using Workspace = WindowTest;
+
+TEST_F(Workspace, StartsWithNothingToSaveAndSaysWhatItIs)
+{
+    EXPECT_EQ(GetMainFrame()->GetTitle(), "Vantorel Workspace");
+    for (const int command :
+         {wxID_CLOSE, wxID_SAVE, wxID_SAVEAS, wxID_REVERT, wxID_UNDO, wxID_COPY})
+        EXPECT_FALSE(IsEnabled(GetMainFrame(), command)) << command;
+
+    for (const int command : {wxID_HELP, wxID_PRINT_SETUP, wxID_ABOUT})
+        ChooseMenu(GetMainFrame(), command);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre(StartsWith("About Vantorel: Vantorel 1.")));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Writes the sample files into a folder. One that is already there may hold the user's edits, and
+// is left alone.
+
+#include "common/Files.h"
+
+#include <wx/init.h>
+
+#include <iostream>
+
+namespace {
+
+struct Sample {
+    const char* name;
+    void (*write)(std::ostream&);
+};
+
+const std::vector<Sample> kSamples = {};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "Usage: make-samples FOLDER\n";
+        return 2;
+    }
+    const wxInitializer framework;
+    const std::filesystem::path folder = argv[1];
+
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::cout << "Sample files:\n";
+    for (const Sample& sample : kSamples) {
+        const std::string path = (folder / sample.name).string();
+        if (!std::filesystem::exists(path, error))
+            error = SaveFile(wxString::FromUTF8(path), sample.write);
+        if (error) {
+            std::cerr << "Could not write " << path << ": " << error.message() << "\n";
+            return 1;
+        }
+        std::cout << "  " << path << "\n";
+    }
+    return 0;
+}
