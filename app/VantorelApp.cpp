@@ -9,8 +9,6 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 
-wxIMPLEMENT_APP_NO_MAIN(VantorelApp);
-
 namespace {
 
 VantorelMain* frame = nullptr;

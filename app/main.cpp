@@ -1,3 +1,3 @@
-#include <wx/app.h>
+#include "app/VantorelApp.h"
 
-wxIMPLEMENT_WXWIN_MAIN
+wxIMPLEMENT_APP(VantorelApp);

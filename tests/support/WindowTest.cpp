@@ -1,6 +1,7 @@
 #include "tests/support/WindowTest.h"
 
-#include <wx/app.h>
+#include "app/VantorelApp.h"
+
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/evtloop.h>
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <memory>
+
+wxIMPLEMENT_APP_NO_MAIN(VantorelApp);
 
 namespace {
 

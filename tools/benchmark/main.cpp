@@ -1,9 +1,12 @@
 // Some benchmarks open real windows, so they all run inside the application.
 
-#include <wx/app.h>
+#include "app/VantorelApp.h"
+
 #include <wx/evtloop.h>
 
 #include <benchmark/benchmark.h>
+
+wxIMPLEMENT_APP_NO_MAIN(VantorelApp);
 
 int main(int argc, char** argv)
 {
