@@ -1,5 +1,7 @@
 #include "app/Editors.h"
 
+#include "shapes/view/ShapesView.h"
+
 #include <wx/docview.h>
 
 namespace {
@@ -14,4 +16,7 @@ void Register(wxDocManager* manager, const wxString& name)
 
 } // namespace
 
-void RegisterEditors([[maybe_unused]] wxDocManager* manager) {}
+void RegisterEditors(wxDocManager* manager)
+{
+    Register<ShapesDocument, ShapesView>(manager, "Shapes");
+}

@@ -23,4 +23,20 @@ TEST_F(Workspace, StartsWithNothingToSaveAndSaysWhatItIs)
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre(StartsWith("About Vantorel: Vantorel 1.")));
 }
 
+TEST_F(Workspace, AnUnknownFileIsRefusedButItsFolderIsRemembered)
+{
+    mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(),
+                ElementsAre("Open File: Sorry, the format for this file is unknown."));
+    EXPECT_EQ(Manager().GetLastDirectory(), mFolder.Path());
+
+    mDialogs.Answer([](wxDialog* dialog) {
+        EXPECT_EQ(dynamic_cast<wxFileDialog&>(*dialog).GetWildcard(), "*");
+        return wxID_CANCEL;
+    });
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+}
+
 } // namespace

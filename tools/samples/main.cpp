@@ -2,6 +2,7 @@
 // is left alone.
 
 #include "common/Files.h"
+#include "tools/samples/ShapesSample.h"
 
 #include <wx/init.h>
 
@@ -14,7 +15,9 @@ struct Sample {
     void (*write)(std::ostream&);
 };
 
-const std::vector<Sample> kSamples = {};
+const std::vector<Sample> kSamples = {
+    {"Sample.shpA", WriteShapesSample},
+};
 
 } // namespace
 

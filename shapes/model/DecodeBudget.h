@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// Bounds the memory that one file, patch or clipboard payload may unpack to. Empty compressed
+// columns and many offsets to one record are both legal, and would let a tiny file ask for
+// gigabytes.
+class DecodeBudget {
+public:
+    explicit DecodeBudget(std::int64_t inputSize);
+
+    // Accounts for one element with that many bytes of content, before they are allocated. Logs an
+    // error and returns false when that is more than is left.
+    [[nodiscard]] bool Spend(std::int64_t bytes);
+
+private:
+    std::int64_t mLeft;
+};

@@ -1,0 +1,77 @@
+#include "shapes/widgets/PictureView.h"
+
+#include "shapes/model/ImageUtilities.h"
+#include "shapes/model/ShapesBitmap.h"
+#include "shapes/widgets/WidgetSupport.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+
+PictureView::PictureView(wxWindow* parent, int id, const char* noPixelsMessage)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, kWidgetStyle),
+      mNoPixelsMessage(noPixelsMessage)
+{
+    SetUpWidget(this);
+    SetScrollRate(1, 1);
+}
+
+void PictureView::SetBitmap(ShapesBitmap* bitmap)
+{
+    if (bitmap && !bitmap->HasPixels())
+        wxLogError("%s", mNoPixelsMessage);
+    mBitmap = bitmap;
+    Render();
+}
+
+void PictureView::SetColorTable(const ShapesColorTable* table)
+{
+    mColorTable = table;
+    Render();
+}
+
+void PictureView::SetTranspPixelsDisplay(bool white)
+{
+    mWhiteTransparency = white;
+    Render();
+}
+
+void PictureView::Render()
+{
+    const wxImage image = mBitmap && mColorTable
+                              ? ShapesBitmapToImage(mBitmap, mColorTable, mWhiteTransparency)
+                              : wxImage();
+    mRenderedBitmap = image.IsOk() ? wxBitmap(Orient(image)) : wxBitmap();
+    // The framework itself keeps the virtual area at least as large as the window.
+    SetVirtualSize(CanScroll() ? BitmapSize() : wxSize(0, 0));
+    Refresh();
+}
+
+wxSize PictureView::BitmapSize() const
+{
+    return mBitmap ? wxSize(mBitmap->Width(), mBitmap->Height()) : wxSize(0, 0);
+}
+
+wxPoint PictureView::CentredCorner() const
+{
+    return wxPoint(0, 0) + GetVirtualSize() / 2 - BitmapSize() / 2;
+}
+
+void PictureView::DrawPicture(wxDC& dc, const wxPoint& corner) const
+{
+    if (mRenderedBitmap.IsOk())
+        dc.DrawBitmap(mRenderedBitmap, corner);
+}
+
+void PictureView::Pan(wxMouseEvent& event)
+{
+    if (event.ButtonDown()) {
+        mPanAnchor = CalcUnscrolledPosition(event.GetPosition());
+    } else if (event.ButtonUp()) {
+        mPanAnchor.reset();
+    } else if (event.Dragging() && mPanAnchor) {
+        // To Scroll, -1 would mean "stay".
+        const wxPoint start = *mPanAnchor - event.GetPosition();
+        Scroll(std::max(start.x, 0), std::max(start.y, 0));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/image.h>
+#include <wx/scrolwin.h>
+
+class ShapesColor;
+class ShapesFrame;
+
+inline constexpr long kWidgetStyle = wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE;
+
+// Makes a widget white, and lets it take whatever room its sizer has to spare.
+void SetUpWidget(wxWindow* widget);
+
+// Sends a command event from the widget, at once; it climbs to the parent windows.
+void SendWidgetEvent(wxWindow* widget, wxEventType type, int value = 0);
+
+// The part of the virtual area that the window shows.
+wxRect VisibleArea(const wxScrolledWindow* window);
+
+// Scrolls no farther than it takes to show the rectangle of the virtual area.
+void ScrollIntoView(wxScrolledWindow* window, const wxRect& rect);
+
+// One step in the direction of an arrow key; (0, 0) for any other key.
+wxPoint ArrowDirection(const wxKeyEvent& event);
+
+wxColour DisplayColour(const ShapesColor& color);
+void FillRectangle(wxDC& dc, const wxRect& rect, const wxColour& colour);
+void DrawSelectionOutline(wxDC& dc, const wxRect& rect);
+
+// The picture flipped as the frame says.
+wxImage Mirrored(wxImage image, const ShapesFrame& frame);
