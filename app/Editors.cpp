@@ -1,6 +1,8 @@
 #include "app/Editors.h"
 
 #include "shapes/view/ShapesView.h"
+#include "sounds/model/SoundsDocument.h"
+#include "sounds/view/SoundsView.h"
 
 #include <wx/docview.h>
 
@@ -19,4 +21,5 @@ void Register(wxDocManager* manager, const wxString& name)
 void RegisterEditors(wxDocManager* manager)
 {
     Register<ShapesDocument, ShapesView>(manager, "Shapes");
+    Register<SoundsDocument, SoundsView>(manager, "Sounds");
 }
