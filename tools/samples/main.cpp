@@ -3,6 +3,7 @@
 
 #include "common/Files.h"
 #include "tools/samples/ShapesSample.h"
+#include "tools/samples/SoundsSample.h"
 
 #include <wx/init.h>
 
@@ -17,6 +18,7 @@ struct Sample {
 
 const std::vector<Sample> kSamples = {
     {"Sample.shpA", WriteShapesSample},
+    {"Sample.sndA", WriteSoundsSample},
 };
 
 } // namespace
