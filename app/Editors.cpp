@@ -3,6 +3,8 @@
 #include "shapes/view/ShapesView.h"
 #include "sounds/model/SoundsDocument.h"
 #include "sounds/view/SoundsView.h"
+#include "physics/model/PhysicsDocument.h"
+#include "physics/view/PhysicsView.h"
 
 #include <wx/docview.h>
 
@@ -22,4 +24,5 @@ void RegisterEditors(wxDocManager* manager)
 {
     Register<ShapesDocument, ShapesView>(manager, "Shapes");
     Register<SoundsDocument, SoundsView>(manager, "Sounds");
+    Register<PhysicsDocument, PhysicsView>(manager, "Physics");
 }

@@ -4,6 +4,7 @@
 #include "common/Files.h"
 #include "tools/samples/ShapesSample.h"
 #include "tools/samples/SoundsSample.h"
+#include "tools/samples/PhysicsSample.h"
 
 #include <wx/init.h>
 
@@ -19,6 +20,7 @@ struct Sample {
 const std::vector<Sample> kSamples = {
     {"Sample.shpA", WriteShapesSample},
     {"Sample.sndA", WriteSoundsSample},
+    {"Sample.phys", WritePhysicsSample},
 };
 
 } // namespace

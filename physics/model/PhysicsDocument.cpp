@@ -1,0 +1,124 @@
+#include "physics/model/PhysicsDocument.h"
+
+#include "common/Files.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <span>
+
+wxIMPLEMENT_DYNAMIC_CLASS(PhysicsDocument, wxDocument);
+
+namespace {
+
+constexpr const char* kMonsterTag = "MNpx";
+constexpr const char* kEffectTag = "FXpx";
+constexpr const char* kProjectileTag = "PRpx";
+constexpr const char* kConstantsTag = "PXpx";
+constexpr const char* kWeaponTag = "WPpx";
+constexpr std::uint32_t kChunkCount = 5;
+
+template <typename Record>
+std::uint32_t LengthInFile(const std::vector<Record>& table)
+{
+    return table.size() * Record::kSize;
+}
+
+template <typename Record>
+void WriteTable(BigEndianBuffer& file, const char* tag, const std::vector<Record>& table)
+{
+    WriteChunkHeader(file, FourCharCode(tag), LengthInFile(table));
+    for (const Record& record : table)
+        record.SaveObject(file);
+}
+
+// Loads the start of the table, as far as the chunk has whole records for it.
+template <typename Record>
+bool ReadRecords(std::istream& stream, const WadChunk& chunk, std::vector<Record>& table)
+{
+    const std::size_t count = std::min<std::size_t>(table.size(), chunk.length / Record::kSize);
+    BigEndianBuffer data(count * Record::kSize);
+    if (!ReadWadBytes(stream, chunk.offset, data))
+        return false;
+    for (Record& record : std::span(table).first(count))
+        record.LoadObject(data);
+    return true;
+}
+
+// A later chunk replaces an earlier one of the same tag, so only the last one is read.
+template <typename Record>
+bool ReadTable(std::istream& stream, const WadIndex& wad, const char* tag,
+               std::vector<Record>& table)
+{
+    const auto chunk = std::find_if(wad.chunks.rbegin(), wad.chunks.rend(), [&](const auto& each) {
+        return each.tag == FourCharCode(tag);
+    });
+    if (chunk == wad.chunks.rend() || chunk->length < Record::kSize) {
+        LogLoadError(wxString::Format("the chunk \"%s\" is missing or holds no record", tag));
+        return false;
+    }
+    table.resize(chunk->length / Record::kSize);
+    return ReadRecords(stream, *chunk, table);
+}
+
+// The two sets of constants always exist: one that a chunk lacks stays as it was.
+bool ReadConstants(std::istream& stream, const WadIndex& wad, std::vector<PhysicsConstants>& table)
+{
+    for (const WadChunk& chunk : wad.chunks) {
+        if (chunk.tag == FourCharCode(kConstantsTag) && !ReadRecords(stream, chunk, table))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PhysicsDocument::PhysicsDocument(int monsters, int effects, int projectiles, int weapons)
+    : PhysicsElement(true), mMonsterDefinitions(monsters), mEffectDefinitions(effects),
+      mProjectileDefinitions(projectiles), mWeaponDefinitions(weapons)
+{
+}
+
+std::uint32_t PhysicsDocument::SizeInFile() const
+{
+    return WadFileSize(kChunkCount,
+                       LengthInFile(mMonsterDefinitions) + LengthInFile(mEffectDefinitions) +
+                           LengthInFile(mProjectileDefinitions) + LengthInFile(mPhysicsConstants) +
+                           LengthInFile(mWeaponDefinitions));
+}
+
+std::ostream& PhysicsDocument::SaveObject(std::ostream& stream)
+{
+    BigEndianBuffer file(SizeInFile());
+    WriteWadHeader(file, mFileName);
+    WriteTable(file, kMonsterTag, mMonsterDefinitions);
+    WriteTable(file, kEffectTag, mEffectDefinitions);
+    WriteTable(file, kProjectileTag, mProjectileDefinitions);
+    WriteTable(file, kConstantsTag, mPhysicsConstants);
+    WriteTable(file, kWeaponTag, mWeaponDefinitions);
+    FinishWad(file);
+    WriteBuffer(stream, file);
+    return stream;
+}
+
+std::istream& PhysicsDocument::LoadObject(std::istream& stream)
+{
+    mGoodData = false;
+    if (const auto wad = ReadWadIndex(stream)) {
+        mFileName = wad->name;
+        mGoodData = ReadTable(stream, *wad, kMonsterTag, mMonsterDefinitions) &&
+                    ReadTable(stream, *wad, kEffectTag, mEffectDefinitions) &&
+                    ReadTable(stream, *wad, kProjectileTag, mProjectileDefinitions) &&
+                    ReadConstants(stream, *wad, mPhysicsConstants) &&
+                    ReadTable(stream, *wad, kWeaponTag, mWeaponDefinitions);
+    }
+    return stream;
+}
+
+bool PhysicsDocument::DoOpenDocument(const wxString& path)
+{
+    if (BinaryDocument::DoOpenDocument(path) && mGoodData)
+        return true;
+    wxLogError("[PhysicsDocument] There was an error while opening, see log");
+    return false;
+}

@@ -1,0 +1,233 @@
+#include "physics/view/PhysicsView.h"
+
+#include "common/DefaultNames.h"
+
+#include <wx/menu.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(PhysicsView, wxView);
+
+// The numbers are the controls' identifiers in the forms' tables.
+wxBEGIN_EVENT_TABLE(PhysicsView, wxView)
+    EVT_MENU(wxID_COPY, PhysicsView::MenuEditCopy)
+    EVT_MENU(wxID_PASTE, PhysicsView::MenuEditPaste)
+    EVT_TREE_SEL_CHANGED(wxID_ANY, PhysicsView::OnTreeSelect)
+    EVT_COMMAND_RANGE(0, 12, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_TEXT(21, PhysicsView::EditAlienFields)
+    EVT_TEXT(22, PhysicsView::EditAlienDoubles)
+    EVT_COMMAND_RANGE(13, 20, wxEVT_CHOICE, PhysicsView::EditAlienMenus)
+    EVT_TEXT(23, PhysicsView::EditAlienFields)
+    EVT_CHOICE(24, PhysicsView::EditAlienMenus)
+    EVT_COMMAND_RANGE(25, 31, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_CHOICE(32, PhysicsView::EditAlienMenus)
+    EVT_COMMAND_RANGE(33, 39, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_TEXT(40, PhysicsView::EditAlienFields)
+    EVT_CHOICE(41, PhysicsView::EditAlienMenus)
+    EVT_COMMAND_RANGE(42, 43, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_TEXT(44, PhysicsView::EditAlienDoubles)
+    EVT_CHECKBOX(45, PhysicsView::EditAlienCheckboxes)
+    EVT_CHOICE(46, PhysicsView::EditAlienMenus)
+    EVT_CHOICE(47, PhysicsView::EditAlienMenus)
+    EVT_COMMAND_RANGE(48, 55, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_TEXT(56, PhysicsView::EditAlienDoubles)
+    EVT_COMMAND_RANGE(57, 61, wxEVT_TEXT, PhysicsView::EditAlienFields)
+    EVT_COMMAND_RANGE(62, 64, wxEVT_CHOICE, PhysicsView::EditAlienMenus)
+    EVT_COMMAND_RANGE(65, 171, wxEVT_CHECKBOX, PhysicsView::EditAlienCheckboxes)
+    EVT_COMMAND_RANGE(172, 174, wxEVT_TEXT, PhysicsView::EditEffectFields)
+    EVT_TEXT(175, PhysicsView::EditEffectDoubles)
+    EVT_CHOICE(176, PhysicsView::EditEffectMenus)
+    EVT_COMMAND_RANGE(177, 180, wxEVT_CHECKBOX, PhysicsView::EditEffectCheckboxes)
+    EVT_COMMAND_RANGE(181, 203, wxEVT_CHECKBOX, PhysicsView::EditShotCheckboxes)
+    EVT_COMMAND_RANGE(204, 214, wxEVT_TEXT, PhysicsView::EditShotFields)
+    EVT_COMMAND_RANGE(215, 216, wxEVT_TEXT, PhysicsView::EditShotDoubles)
+    EVT_COMMAND_RANGE(217, 223, wxEVT_CHOICE, PhysicsView::EditShotMenus)
+    EVT_COMMAND_RANGE(224, 249, wxEVT_TEXT, PhysicsView::EditPhysicsConstants)
+    EVT_COMMAND_RANGE(250, 259, wxEVT_CHECKBOX, PhysicsView::EditWeaponCheckboxes)
+    EVT_COMMAND_RANGE(260, 271, wxEVT_TEXT, PhysicsView::EditWeaponFields)
+    EVT_COMMAND_RANGE(272, 277, wxEVT_TEXT, PhysicsView::EditWeaponDoubles)
+    EVT_COMMAND_RANGE(278, 279, wxEVT_CHOICE, PhysicsView::EditWeaponMenus)
+    EVT_COMMAND_RANGE(280, 288, wxEVT_TEXT, PhysicsView::EditTriggerFields)
+    EVT_COMMAND_RANGE(298, 306, wxEVT_TEXT, PhysicsView::EditTriggerFields)
+    EVT_COMMAND_RANGE(289, 297, wxEVT_CHOICE, PhysicsView::EditTriggerMenus)
+    EVT_COMMAND_RANGE(307, 315, wxEVT_CHOICE, PhysicsView::EditTriggerMenus)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr int kTreeWidth = 300;
+constexpr int kFormBorder = 10;
+
+} // namespace
+
+bool PhysicsView::OnCreate(wxDocument* document, long)
+{
+    CreateFrame("Physics", wxDefaultSize);
+    mMainSizer = new wxBoxSizer(wxHORIZONTAL);
+    mMainPanel = new wxPanel(mFrame);
+    mControls = FormControls(mMainPanel);
+
+    mTree = new wxTreeCtrl(mMainPanel, wxID_ANY, wxDefaultPosition, {kTreeWidth, wxDefaultCoord},
+                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
+    mTree->AddRoot(document->GetFilename());
+    mMainSizer->Add(mTree, 0, wxEXPAND);
+
+    mDummySizer = new wxBoxSizer(wxVERTICAL);
+    mDummySizer->Add(new wxPanel(mMainPanel), 1, wxEXPAND);
+    mMainSizer->Add(mDummySizer, 1);
+    mShownSizer = mDummySizer;
+
+    CreateAliens();
+    CreateEffects();
+    CreatePhysicsConstants();
+    CreateShots();
+    CreateWeapons();
+
+    MakeRoomForLargestForm();
+    mMainPanel->SetSizer(mMainSizer);
+    mMainSizer->SetSizeHints(mFrame);
+
+    mMenuBar = mFrame->GetMenuBar();
+    mFrame->Centre(wxBOTH);
+    mFrame->Show();
+    Activate(true);
+    return true;
+}
+
+void PhysicsView::CreateAliens()
+{
+    CreateAlienAppearance();
+    CreateAlienCombat();
+    CreateAlienConstants();
+    CreateAlienBehavior();
+    CreateAlienImmunities();
+}
+
+void PhysicsView::CreateWeapons()
+{
+    CreateWeaponDefinition();
+    CreateWeaponTriggers();
+}
+
+void PhysicsView::AddForm(wxSizer* form)
+{
+    mMainSizer->Add(form, 1, wxALL, kFormBorder);
+    mMainSizer->Hide(form);
+}
+
+void PhysicsView::MakeRoomForLargestForm()
+{
+    wxSize largest;
+    for (const wxSizerItem* item : mMainSizer->GetChildren()) {
+        if (item->IsSizer()) {
+            ShowOnly(item->GetSizer());
+            largest.IncTo(mMainSizer->GetMinSize());
+        }
+    }
+    ShowOnly(mDummySizer);
+    mMainSizer->SetMinSize(largest);
+}
+
+void PhysicsView::OnUpdate(wxView*, wxObject*)
+{
+    const DefaultNames& names = *DefaultNames::Instance();
+    const auto appendHeading = [this](const wxString& label) {
+        return AppendItem(mTree->GetRootItem(), label, -1, SECTION_HEADING);
+    };
+
+    const wxTreeItemId aliens = appendHeading(_("Aliens"));
+    for (int i = 0; i < Document().MonsterDefinitionCount(); ++i) {
+        const wxTreeItemId alien = AppendItem(aliens, names.Get("alien", i), i, SECTION_ALIEN);
+        AppendItem(alien, _("Appearance and Sounds"), i, SECTION_ALIEN_APPEARANCE);
+        AppendItem(alien, _("Combat Settings"), i, SECTION_ALIEN_COMBAT);
+        AppendItem(alien, _("Physical Constants"), i, SECTION_ALIEN_CONSTANTS);
+        AppendItem(alien, _("Behavior Settings"), i, SECTION_ALIEN_BEHAVIOR);
+        AppendItem(alien, _("Immunities and Weaknesses"), i, SECTION_ALIEN_IMMUNITIES);
+    }
+
+    const wxTreeItemId effects = appendHeading(_("Effects"));
+    for (int i = 0; i < Document().EffectDefinitionCount(); ++i)
+        AppendItem(effects, names.Get("effect", i), i, SECTION_EFFECT);
+
+    const wxTreeItemId shots = appendHeading(_("Shots"));
+    for (int i = 0; i < Document().ProjectileDefinitionCount(); ++i)
+        AppendItem(shots, names.Get("shot", i), i, SECTION_SHOT);
+
+    const wxTreeItemId physics = appendHeading(_("Physics"));
+    AppendItem(physics, _("Walking"), 0, SECTION_PHYSICS_CONSTANTS);
+    AppendItem(physics, _("Running"), 1, SECTION_PHYSICS_CONSTANTS);
+
+    const wxTreeItemId weapons = appendHeading(_("Weapons"));
+    for (int i = 0; i < Document().WeaponDefinitionCount(); ++i) {
+        const wxTreeItemId weapon = AppendItem(weapons, names.Get("weapon", i), i, SECTION_WEAPON);
+        AppendItem(weapon, _("Weapon Definition"), i, SECTION_WEAPON_DEFINITION);
+        AppendItem(weapon, _("Trigger Settings"), i, SECTION_WEAPON_TRIGGERS);
+    }
+}
+
+wxTreeItemId PhysicsView::AppendItem(const wxTreeItemId& parent, const wxString& label, int index,
+                                     int section)
+{
+    return mTree->AppendItem(parent, label, -1, -1, new PhysicsTreeItemData(index, section));
+}
+
+void PhysicsView::OnTreeSelect(wxTreeEvent& event)
+{
+    const auto* item = dynamic_cast<PhysicsTreeItemData*>(mTree->GetItemData(event.GetItem()));
+    if (!item)
+        return;
+    mSelection = *item;
+    ShowSelection();
+    mMenuBar->Enable(wxID_COPY, CanCopyAndPaste());
+    mMenuBar->Enable(wxID_PASTE, CanCopyAndPaste());
+    mMainSizer->Layout();
+    mFrame->Refresh();
+}
+
+void PhysicsView::ShowSelection()
+{
+    const int index = GetSelection();
+    switch (mSelection.Section()) {
+    case SECTION_ALIEN_APPEARANCE:
+        return OnSelectAlienAppearance(index);
+    case SECTION_ALIEN_COMBAT:
+        return OnSelectAlienCombat(index);
+    case SECTION_ALIEN_CONSTANTS:
+        return OnSelectAlienConstants(index);
+    case SECTION_ALIEN_BEHAVIOR:
+        return OnSelectAlienBehavior(index);
+    case SECTION_ALIEN_IMMUNITIES:
+        return OnSelectAlienImmunities(index);
+    case SECTION_EFFECT:
+        return OnSelectEffect(index);
+    case SECTION_SHOT:
+        return OnSelectShot(index);
+    case SECTION_PHYSICS_CONSTANTS:
+        return OnSelectPhysicsConstants(index);
+    case SECTION_WEAPON_DEFINITION:
+        return OnSelectWeaponDefinition(index);
+    case SECTION_WEAPON_TRIGGERS:
+        return OnSelectWeaponTriggers(index);
+    default:
+        return ShowOnly(mDummySizer);
+    }
+}
+
+void PhysicsView::ShowForm(wxSizer* form, int index)
+{
+    mControls.Fill(form, Document(), index);
+    ShowOnly(form);
+}
+
+void PhysicsView::ShowOnly(wxSizer* form)
+{
+    if (form == mShownSizer)
+        return;
+    mMainSizer->Hide(mShownSizer);
+    mMainSizer->Show(form);
+    mShownSizer = form;
+}
+
+void PhysicsView::StoreEdit(const wxCommandEvent& event)
+{
+    mControls.Store(mShownSizer, Document(), GetSelection(), event);
+    Document().Modify(true);
+}

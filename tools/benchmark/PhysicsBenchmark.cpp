@@ -1,0 +1,91 @@
+#include "tools/benchmark/Measure.h"
+#include "tools/samples/PhysicsSample.h"
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/docview.h>
+#include <wx/treectrl.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Lists = std::map<int, wxArrayString>; // by the choice's identifier
+
+wxDocument* Open(const ScratchFile& file)
+{
+    return wxDocManager::GetDocumentManager()->CreateDocument(file.Path(), wxDOC_SILENT);
+}
+
+void Close(wxDocument* document)
+{
+    wxDocManager::GetDocumentManager()->CloseDocument(document);
+    wxTheApp->ProcessIdle();
+    SettleWindows();
+}
+
+template <typename Control>
+std::vector<Control*> ControlsBelow(const wxWindow* parent)
+{
+    std::vector<Control*> controls;
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* control = dynamic_cast<Control*>(child))
+            controls.push_back(control);
+        for (Control* control : ControlsBelow<Control>(child))
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+void SelectEveryItem(wxTreeCtrl* tree, const wxTreeItemId& parent)
+{
+    wxTreeItemIdValue cookie = nullptr;
+    for (auto item = tree->GetFirstChild(parent, cookie); item; item = tree->GetNextSibling(item)) {
+        tree->SelectItem(item);
+        SelectEveryItem(tree, item);
+    }
+}
+
+// What the choices hold once every form has been shown.
+Lists FullLists(const ScratchFile& file)
+{
+    wxDocument* document = Open(file);
+    wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(document->GetDocumentWindow()).front();
+    SelectEveryItem(tree, tree->GetRootItem());
+    Lists lists;
+    for (const wxChoice* choice : ControlsBelow<wxChoice>(document->GetDocumentWindow()))
+        lists[choice->GetId()] = choice->GetStrings();
+    Close(document);
+    return lists;
+}
+
+// Seconds until the window is up and has these lists filled.
+double TimeOpening(const ScratchFile& file, const Lists& lists)
+{
+    wxDocument* document = nullptr;
+    const double seconds = Time([&] {
+        document = Open(file);
+        for (wxChoice* choice : ControlsBelow<wxChoice>(document->GetDocumentWindow())) {
+            if (const auto list = lists.find(choice->GetId()); list != lists.end())
+                choice->Set(list->second);
+        }
+        SettleWindows();
+    });
+    Close(document);
+    return seconds;
+}
+
+// Opening the sample, against opening it and filling every form's lists up front.
+void PhysicsOpen(benchmark::State& state)
+{
+    std::ostringstream sample;
+    WritePhysicsSample(sample);
+    const ScratchFile file(sample.str());
+    const Lists lists = FullLists(file);
+    ReportRatio(
+        state, [&] { return TimeOpening(file, {}); }, [&] { return TimeOpening(file, lists); });
+}
+BENCHMARK(PhysicsOpen)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+} // namespace
