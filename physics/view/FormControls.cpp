@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace {
 constexpr int kLabelGap = 10;
 constexpr int kFlagGap = 2;
 constexpr int kBoxGap = 10;
+constexpr int kBoxPadding = 5;
 
 } // namespace
 
@@ -53,23 +55,22 @@ wxSizer* FormControls::FlagGrid(const Fields& flags, int columns)
     return grid;
 }
 
-wxSizer* FormControls::Box(const wxString& title, int orientation)
+wxSizer* FormControls::Box(const wxString& title, wxSizer* content)
 {
-    return new wxStaticBoxSizer(orientation, mParent, title);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, mParent, title);
+    box->GetStaticBox()->Lower(); // it is made after the controls, but must lie behind them
+    box->Add(content, 0, wxEXPAND | wxALL, kBoxPadding);
+    return box;
 }
 
 wxSizer* FormControls::GridBox(const wxString& title, const Fields& rows)
 {
-    wxSizer* box = Box(title);
-    box->Add(Grid(rows), 0, wxEXPAND);
-    return box;
+    return Box(title, Grid(rows));
 }
 
 wxSizer* FormControls::FlagBox(const wxString& title, const Fields& flags, int columns)
 {
-    wxSizer* box = Box(title);
-    box->Add(FlagGrid(flags, columns), 0, wxEXPAND);
-    return box;
+    return Box(title, FlagGrid(flags, columns));
 }
 
 void FormControls::Fill(wxSizer* form, PhysicsDocument& document, int index)

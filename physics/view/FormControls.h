@@ -19,8 +19,8 @@ public:
     // Check boxes in equal columns, listed down one column after the other.
     wxSizer* FlagGrid(const Fields& flags, int columns);
 
-    // A titled frame: empty, around a Grid, or around a FlagGrid.
-    wxSizer* Box(const wxString& title, int orientation = wxVERTICAL);
+    // A titled frame: around any content, around a Grid, or around a FlagGrid.
+    wxSizer* Box(const wxString& title, wxSizer* content);
     wxSizer* GridBox(const wxString& title, const Fields& rows);
     wxSizer* FlagBox(const wxString& title, const Fields& flags, int columns = 1);
 

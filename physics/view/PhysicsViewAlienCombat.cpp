@@ -39,11 +39,11 @@ wxSizer* CreateShrapnelBox(FormControls& controls)
         Real(44, _("Scale:"), {damage, &Damage::mScale}),
     };
 
-    wxSizer* box = controls.Box(_("Shrapnel"));
-    box->Add(controls.Grid(kind), 0, wxEXPAND);
-    box->Add(controls.Control(alienDamage), 0, wxEXPAND | wxTOP, 5);
-    box->Add(controls.Grid(amount), 0, wxEXPAND);
-    return box;
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(controls.Grid(kind), 0, wxEXPAND);
+    content->Add(controls.Control(alienDamage), 0, wxEXPAND | wxTOP, 5);
+    content->Add(controls.Grid(amount), 0, wxEXPAND);
+    return controls.Box(_("Shrapnel"), content);
 }
 
 } // namespace

@@ -21,11 +21,9 @@ void PhysicsView::CreateEffects()
         Flag(180, _("Media effect"), &Effect::mFlags, 4),
     };
 
-    wxSizer* box = mControls.GridBox(_("Effect"), values);
-    box->AddSpacer(10);
-    box->Add(mControls.FlagGrid(flags, 1));
+    wxSizer* content = Column({mControls.Grid(values), mControls.FlagGrid(flags, 1)});
 
     mEffectsSizer = new wxBoxSizer(wxHORIZONTAL);
-    mEffectsSizer->Add(box);
+    mEffectsSizer->Add(mControls.Box(_("Effect"), content));
     AddForm(mEffectsSizer);
 }

@@ -18,10 +18,10 @@ wxSizer* CreateDamageBox(FormControls& controls)
     const Field alienDamage =
         Flag(203, _("Alien Damage (varies with level)"), {&Shot::mDamage, &Damage::mFlags}, 0);
 
-    wxSizer* box = controls.Box(_("Damage"));
-    box->Add(controls.Grid(values, 5), 0, wxEXPAND);
-    box->Add(controls.Control(alienDamage), 0, wxTOP, 5);
-    return box;
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(controls.Grid(values, 5), 0, wxEXPAND);
+    content->Add(controls.Control(alienDamage), 0, wxTOP, 5);
+    return controls.Box(_("Damage"), content);
 }
 
 wxSizer* CreateValuesColumn(FormControls& controls)
@@ -101,12 +101,12 @@ wxSizer* CreateFlagsColumn(FormControls& controls)
 
 void PhysicsView::CreateShots()
 {
-    wxSizer* box = mControls.Box(_("Shot"), wxHORIZONTAL);
-    box->Add(CreateValuesColumn(mControls), 0, wxEXPAND);
-    box->AddSpacer(10);
-    box->Add(CreateFlagsColumn(mControls), 0, wxEXPAND);
+    auto* content = new wxBoxSizer(wxHORIZONTAL);
+    content->Add(CreateValuesColumn(mControls), 0, wxEXPAND);
+    content->AddSpacer(10);
+    content->Add(CreateFlagsColumn(mControls), 0, wxEXPAND);
 
     mShotsSizer = new wxBoxSizer(wxHORIZONTAL);
-    mShotsSizer->Add(box);
+    mShotsSizer->Add(mControls.Box(_("Shot"), content));
     AddForm(mShotsSizer);
 }

@@ -45,14 +45,15 @@ wxSizer* CreateTriggerBox(FormControls& controls, const wxString& title, Trigger
                shell_casing_type_strings),
     };
 
-    wxSizer* box = controls.Box(title, wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(controls.Grid(magazine), 0, wxEXPAND);
     column->Add(controls.GridBox(_("Sounds"), sound), 0, wxEXPAND | wxALL, 10);
-    box->Add(column, 0, wxEXPAND);
-    box->AddSpacer(20);
-    box->Add(controls.Grid(firing), 0, wxEXPAND);
-    return box;
+
+    auto* content = new wxBoxSizer(wxHORIZONTAL);
+    content->Add(column, 0, wxEXPAND);
+    content->AddSpacer(20);
+    content->Add(controls.Grid(firing), 0, wxEXPAND);
+    return controls.Box(title, content);
 }
 
 } // namespace
