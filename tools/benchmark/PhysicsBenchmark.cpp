@@ -60,18 +60,22 @@ Lists FullLists(const ScratchFile& file)
     return lists;
 }
 
-// Seconds until the window is up and has these lists filled.
-double TimeOpening(const ScratchFile& file, const Lists& lists)
+// Seconds until the window is up, with these lists filled while it is being built.
+double TimeOpening(const ScratchFile& file, Lists lists)
 {
+    // A form is hidden as soon as it is built, before the window takes its measurements.
+    const auto fillWhenHidden = [&](wxShowEvent& event) {
+        if (const auto list = lists.extract(event.GetId()))
+            static_cast<wxChoice*>(event.GetEventObject())->Set(list.mapped());
+    };
+    wxTheApp->Bind(wxEVT_SHOW, fillWhenHidden);
     wxDocument* document = nullptr;
     const double seconds = Time([&] {
         document = Open(file);
-        for (wxChoice* choice : ControlsBelow<wxChoice>(document->GetDocumentWindow())) {
-            if (const auto list = lists.find(choice->GetId()); list != lists.end())
-                choice->Set(list->second);
-        }
         SettleWindows();
     });
+    wxTheApp->Unbind(wxEVT_SHOW, fillWhenHidden);
+    wxASSERT_MSG(lists.empty(), "a list was never filled");
     Close(document);
     return seconds;
 }
