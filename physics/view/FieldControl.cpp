@@ -52,10 +52,11 @@ wxWindow* CreateControl(wxWindow* parent, const Field& field)
 
     if (field.kind == Kind::Choice || field.kind == Kind::BitChoice) {
         // GTK is slow to fill a long list, so that waits until the form is first shown. Meanwhile
-        // the widest item stands in for all, and gives the window its final size.
+        // the widest item stands in for all, and gives the choice its size for good.
         auto* choice = new wxChoice(parent, field.id, wxDefaultPosition, wxDefaultSize, 1,
                                     &field.list.Widest());
-        return AtLeastWide(choice, choiceSize.x);
+        choice->SetMinSize(AtLeastWide(choice, choiceSize.x)->GetEffectiveMinSize());
+        return choice;
     }
 
     auto* text = new wxTextCtrl(parent, field.id);

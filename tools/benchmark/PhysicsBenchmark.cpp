@@ -63,10 +63,13 @@ Lists FullLists(const ScratchFile& file)
 // Seconds until the window is up, with these lists filled while it is being built.
 double TimeOpening(const ScratchFile& file, Lists lists)
 {
-    // A form is hidden as soon as it is built, before the window takes its measurements.
+    // A form is hidden as soon as it is built, long before the window appears.
     const auto fillWhenHidden = [&](wxShowEvent& event) {
-        if (const auto list = lists.extract(event.GetId()))
-            static_cast<wxChoice*>(event.GetEventObject())->Set(list.mapped());
+        if (const auto list = lists.extract(event.GetId())) {
+            auto* choice = static_cast<wxChoice*>(event.GetEventObject());
+            choice->Set(list.mapped());
+            choice->GetBestSize(); // without a stand-in item, the full list would be measured
+        }
     };
     wxTheApp->Bind(wxEVT_SHOW, fillWhenHidden);
     wxDocument* document = nullptr;
