@@ -8,8 +8,8 @@
 #include <functional>
 #include <variant>
 
-// A member of a record, or of a sub-record: {&MonsterDefinition::mMeleeAttack,
-// &AttackDefinition::mDx}.
+// A member of a record, or of one of its sub-records:
+//     {&MonsterDefinition::mMeleeAttack, &AttackDefinition::mDx}
 class Member {
 public:
     using Pointer =

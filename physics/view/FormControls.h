@@ -14,7 +14,7 @@ public:
     wxWindow* Control(const Field& field);
     // A label and its control, on their own.
     wxSizer* Row(const Field& field);
-    // Labels in one column, which takes any spare width unless told otherwise, controls in another.
+    // Labels in column 0 and their controls in column 1.
     wxSizer* Grid(const Fields& rows, int rowGap = 4, int growableColumn = 0);
     // Check boxes in equal columns, listed down one column after the other.
     wxSizer* FlagGrid(const Fields& flags, int columns);

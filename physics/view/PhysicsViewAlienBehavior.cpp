@@ -10,6 +10,7 @@ void PhysicsView::CreateAlienBehavior()
     const Field ownClass = BitChoice(64, _("Class:"), &Alien::mClass, classes);
     const Fields friends = NamedFlags(65, "class", &Alien::mFriends, kClassCount);
     const Fields enemies = NamedFlags(81, "class", &Alien::mEnemies, kClassCount);
+    // One group for each column.
     const Fields flags = {
         Flag(97, _("Flies"), &Alien::mFlags, 1),
         Flag(98, _("Is Alien"), &Alien::mFlags, 2),
