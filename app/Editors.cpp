@@ -1,10 +1,10 @@
 #include "app/Editors.h"
 
+#include "physics/model/PhysicsDocument.h"
+#include "physics/view/PhysicsView.h"
 #include "shapes/view/ShapesView.h"
 #include "sounds/model/SoundsDocument.h"
 #include "sounds/view/SoundsView.h"
-#include "physics/model/PhysicsDocument.h"
-#include "physics/view/PhysicsView.h"
 
 #include <wx/docview.h>
 

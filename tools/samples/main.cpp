@@ -2,9 +2,9 @@
 // is left alone.
 
 #include "common/Files.h"
+#include "tools/samples/PhysicsSample.h"
 #include "tools/samples/ShapesSample.h"
 #include "tools/samples/SoundsSample.h"
-#include "tools/samples/PhysicsSample.h"
 
 #include <wx/init.h>
 
