@@ -41,6 +41,9 @@ bool VantorelApp::OnInit()
     frame = new VantorelMain(mDocManager.get(), nullptr, wxID_ANY, "Vantorel Workspace",
                              wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
     frame->SetMenuBar(CreateMenuBar());
+    // Changes no size, but keeps wxGTK from putting off the first window to ask about its borders,
+    // which loses its position.
+    frame->SetClientSize(frame->GetClientSize());
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);

@@ -8,6 +8,9 @@ public:
     VantorelMain(wxDocManager* manager, wxFrame* parent, int id, const wxString& title,
                  const wxPoint& pos, const wxSize& size, long style);
 
+protected:
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void OnAbout(wxCommandEvent& event);
 

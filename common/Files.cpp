@@ -264,7 +264,7 @@ std::error_code SaveFile(const wxString& path, const std::function<void(std::ost
     if (replacement.Error())
         return replacement.Error();
     if (!stream)
-        return std::make_error_code(std::errc::operation_canceled);
+        return std::make_error_code(std::errc::file_too_large);
     return replacement.Commit();
 }
 

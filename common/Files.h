@@ -36,8 +36,9 @@ std::optional<std::uint32_t> StreamLength(std::istream& stream);
 void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
 
 // Replaces the file at `path` by what `write` produces, or leaves it exactly as it was and returns
-// the reason. `write` gives up by failing the stream. The file keeps its permissions, a symbolic
-// link is written through, and a read-only file is refused. Nothing is logged.
+// the reason. `write` fails the stream if its format cannot hold the contents. The file keeps its
+// permissions, a symbolic link is written through, and a read-only file is refused. Nothing is
+// logged.
 [[nodiscard]] std::error_code SaveFile(const wxString& path,
                                        const std::function<void(std::ostream&)>& write);
 [[nodiscard]] std::error_code SaveFile(const wxString& path, const GenericEndianBuffer& contents);

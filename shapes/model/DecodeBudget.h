@@ -13,6 +13,15 @@ public:
     // error and returns false when that is more than is left.
     [[nodiscard]] bool Spend(std::int64_t bytes);
 
+    // True once more has been spent than even the smallest input is allowed.
+    bool DependsOnInputSize() const;
+
+    // Accounts for a message about an element that loads all the same; false once there have been
+    // so many that more would only keep the user waiting.
+    bool SpendWarning() { return mWarningsLeft-- > 0; }
+
 private:
-    std::int64_t mLeft;
+    std::int64_t mLimit;
+    std::int64_t mSpent = 0;
+    int mWarningsLeft = 100;
 };

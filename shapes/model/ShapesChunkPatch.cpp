@@ -28,6 +28,25 @@ bool SavesAlike(const ShapesFrame& one, const ShapesFrame& other)
     return one == other && one.HasSameRectangle(other);
 }
 
+template <typename Element>
+bool Differs(const Element& element, const Element& original, const ShapesChunk&,
+             const ShapesChunk&)
+{
+    return element != original;
+}
+
+// A scaled rectangle is no difference by itself. But one that has followed its bitmap to another
+// size must travel with it, or the patched frame would show the new picture at the old one's size.
+bool Differs(const ShapesFrame& frame, const ShapesFrame& original, const ShapesChunk& chunk,
+             const ShapesChunk& base)
+{
+    const ShapesBitmap* now = chunk.GetBitmap(frame.mBitmapIndex);
+    const ShapesBitmap* before = base.GetBitmap(frame.mBitmapIndex);
+    const bool resized =
+        now && (!before || now->Width() != before->Width() || now->Height() != before->Height());
+    return frame != original || (resized && !frame.HasSameRectangle(original));
+}
+
 // What a patch does to one table, kept aside until its whole section has proved good.
 template <typename Element>
 class TableChanges {
@@ -241,7 +260,7 @@ void ShapesChunk::ForEachDifference(const ShapesChunk* base, const auto& visit) 
         for (unsigned i = 0; i < (this->*table).size(); ++i) {
             const auto& element = *(this->*table)[i];
             const auto* original = base ? At(base->*table, i) : nullptr;
-            if (!original || *original != element)
+            if (!original || Differs(element, *original, *this, *base))
                 visit(element, i);
         }
     });

@@ -19,7 +19,7 @@ std::istream& ShapesDocument::LoadObject(std::istream& stream)
     mGoodData = false;
     mCollections.clear();
     const std::uint32_t length = StreamLength(stream).value_or(0);
-    if (length < kCollectionCount * ShapesCollection::kHeaderSize) {
+    if (length < kHeadersSize) {
         wxLogError("[ShapesDocument] File too small to be a Tolvaren shapes file");
         return stream;
     }
@@ -35,17 +35,16 @@ std::istream& ShapesDocument::LoadObject(std::istream& stream)
         }
         mCollections.push_back(std::move(collection));
     }
-    mGoodData = true;
+    // Saving drops whatever no offset points at, and with it the budget that those bytes earned.
+    BigEndianBuffer headers(kHeadersSize);
+    mGoodData = !budget.DependsOnInputSize() || WouldLoadAgain(SaveHeaders(headers));
     return stream;
 }
 
 std::ostream& ShapesDocument::SaveObject(std::ostream& stream)
 {
     BigEndianBuffer headers(CollectionCount() * ShapesCollection::kHeaderSize);
-    std::int64_t offset = headers.Size();
-    for (const ShapesCollection& collection : mCollections)
-        collection.SaveHeader(headers, offset);
-    if (!WouldLoadAgain(offset)) {
+    if (!WouldLoadAgain(SaveHeaders(headers))) {
         wxLogError("[ShapesDocument] The file would be too large to open again; delete its largest "
                    "bitmaps");
         stream.setstate(std::ios::failbit);
@@ -58,8 +57,21 @@ std::ostream& ShapesDocument::SaveObject(std::ostream& stream)
     return stream;
 }
 
+// Returns the size of the file that they describe.
+std::int64_t ShapesDocument::SaveHeaders(BigEndianBuffer& headers) const
+{
+    std::int64_t offset = headers.Size();
+    for (const ShapesCollection& collection : mCollections)
+        collection.SaveHeader(headers, offset);
+    return offset;
+}
+
 bool ShapesDocument::WouldLoadAgain(std::int64_t fileSize) const
 {
+    if (fileSize > kMaxFileSize) {
+        wxLogError("[ShapesDocument] The shapes take more than the 2 GB that a file can hold");
+        return false;
+    }
     DecodeBudget budget(fileSize);
     for (const ShapesCollection& collection : mCollections) {
         for (unsigned v = 0; v < ShapesCollection::kVersionCount; ++v) {
@@ -67,7 +79,7 @@ bool ShapesDocument::WouldLoadAgain(std::int64_t fileSize) const
                 return false;
         }
     }
-    return fileSize <= kMaxFileSize;
+    return true;
 }
 
 std::ostream& ShapesDocument::SavePatch(std::ostream& stream, const ShapesDocument& base) const

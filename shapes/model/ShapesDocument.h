@@ -11,6 +11,7 @@
 class ShapesDocument : public BinaryDocument, public ShapesElement {
 public:
     static constexpr unsigned kCollectionCount = 32;
+    static constexpr std::uint32_t kHeadersSize = kCollectionCount * ShapesCollection::kHeaderSize;
 
     unsigned CollectionCount() const { return mCollections.size(); }
     int CollectionStatus(unsigned c) const { return mCollections[c].Status(); }
@@ -105,6 +106,8 @@ public:
     PatchResult LoadPatch(std::istream& stream);
 
 private:
+    std::int64_t SaveHeaders(BigEndianBuffer& headers) const;
+    // Logs why not.
     bool WouldLoadAgain(std::int64_t fileSize) const;
 
     std::vector<ShapesCollection> mCollections;

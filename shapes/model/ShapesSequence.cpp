@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -17,15 +18,7 @@ constexpr std::int32_t kMaxFramesPerView = 32767;
 // Within reach only of an unknown views code, which may stand for thousands of views.
 constexpr std::int64_t kMaxEditedCells = 1 << 24;
 
-bool RefuseTruncated()
-{
-    wxLogError("[ShapesSequence] Sequence runs past the end of the data");
-    return false;
-}
-
-} // namespace
-
-int ActualNumberOfViews(int code)
+std::optional<int> KnownNumberOfViews(int code)
 {
     switch (code) {
     case 1:
@@ -42,10 +35,24 @@ int ActualNumberOfViews(int code)
     case 8:
         return 8;
     default:
-        wxLogError("[ShapesSequence] Unknown sequence type %d, don't know the number of views",
-                   code);
-        return code;
+        return std::nullopt;
     }
+}
+
+bool RefuseTruncated()
+{
+    wxLogError("[ShapesSequence] Sequence runs past the end of the data");
+    return false;
+}
+
+} // namespace
+
+int ActualNumberOfViews(int code)
+{
+    if (const auto views = KnownNumberOfViews(code))
+        return *views;
+    wxLogError("[ShapesSequence] Unknown sequence type %d, don't know the number of views", code);
+    return code;
 }
 
 const ShapesSequence::Number ShapesSequence::kNumbers[] = {
@@ -162,10 +169,12 @@ bool ShapesSequence::CheckNumbers() const
 bool ShapesSequence::LoadFrameIndexes(BigEndianBuffer& buffer, DecodeBudget& budget)
 {
     buffer.Skip(std::min(kPaddingSize, buffer.Remaining()));
-    const std::int64_t count = ActualNumberOfViews(mNumberOfViews) * mFramesPerView;
+    const bool quiet = !KnownNumberOfViews(mNumberOfViews) && !budget.SpendWarning();
+    const int views = quiet ? mNumberOfViews : ActualNumberOfViews(mNumberOfViews);
+    const std::int64_t count = views * mFramesPerView;
     if (2 * count > buffer.Remaining())
         return RefuseTruncated();
-    if (!budget.Spend(2 * count))
+    if (!budget.Spend(kDecodedFixedSize + 2 * count))
         return false;
     mFrameIndexes.resize(count);
     for (std::int16_t& index : mFrameIndexes)

@@ -42,7 +42,7 @@ public:
     // The bytes that follow the record's fixed part.
     std::int64_t SizeInFile() const { return 2 * std::ssize(mFrameIndexes) + 2; }
     std::int64_t RecordSize() const { return kFixedSize + SizeInFile(); }
-    std::int64_t DecodedSize() const { return 2 * std::ssize(mFrameIndexes); }
+    std::int64_t DecodedSize() const { return kDecodedFixedSize + 2 * std::ssize(mFrameIndexes); }
     BigEndianBuffer& LoadObject(BigEndianBuffer& buffer, std::int64_t offset, DecodeBudget& budget);
     BigEndianBuffer& SaveObject(BigEndianBuffer& buffer) const;
     std::int64_t SizeInPatch() const { return 12 + RecordSize(); }
@@ -60,6 +60,8 @@ public:
 
 private:
     static constexpr std::uint32_t kFixedSize = 88;
+    static constexpr std::int64_t kDecodedFixedSize =
+        600;                          // with its name, and its node in the tree
     static const Number kNumbers[11]; // in the record's order
 
     bool LoadFields(BigEndianBuffer& buffer, std::int64_t offset);

@@ -4,6 +4,8 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 // From MENU_VIEW_TN_SMALL on; -1 is the best fit.
@@ -35,10 +37,14 @@ void ShapesView::DrawWith(const ShapesColorTable* table)
 void ShapesView::UpdateColorTableMenu()
 {
     const int count = Chunk() ? Chunk()->ColorTableCount() : 0;
+    // The check moves first, and between enabled items: if a disabled one loses it, wxGTK does not
+    // notice and ignores the next click on that item.
+    const int checked = MENU_VIEW_CT_0 + std::max(mViewCT, 0);
     for (int id = MENU_VIEW_CT_0; id <= MENU_VIEW_CT_7; ++id)
-        mMenuBar->Enable(id, id - MENU_VIEW_CT_0 < count);
-    if (ViewColorTable())
-        mMenuBar->Check(MENU_VIEW_CT_0 + mViewCT, true);
+        mMenuBar->Enable(id, true);
+    mMenuBar->Check(checked, true);
+    for (int id = MENU_VIEW_CT_0 + count; id <= MENU_VIEW_CT_7; ++id)
+        mMenuBar->Enable(id, false);
 }
 
 void ShapesView::MenuViewCT(wxCommandEvent& event)

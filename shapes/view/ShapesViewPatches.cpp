@@ -30,8 +30,8 @@ void ShapesView::MenuShapesGeneratePatch(wxCommandEvent&)
 
 void ShapesView::MenuShapesImportPatch(wxCommandEvent&)
 {
-    const wxString path =
-        AskForFileToOpen("Choose a patch file", OrAllFiles("Patch files (*.ShPa)|*.ShPa"));
+    const wxString path = wxFileSelector("Choose a patch file", "", "", "",
+                                         OrAllFiles("Patch files (*.ShPa)|*.ShPa"), wxFD_OPEN);
     if (path.empty())
         return;
 

@@ -9,11 +9,9 @@
 
 wxDEFINE_EVENT(wxEVT_CTBROWSER, wxCommandEvent);
 
-CTBrowser::CTBrowser(wxWindow* parent)
-    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, kWidgetStyle)
+CTBrowser::CTBrowser(wxWindow* parent) : ScrolledWidget(parent, wxID_ANY)
 {
-    SetUpWidget(this);
-    SetScrollRate(2, 2);
+    SetScrollRate(kScrollUnit, kScrollUnit);
     Bind(wxEVT_PAINT, &CTBrowser::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { UpdateVirtualSize(); });
     Bind(wxEVT_LEFT_DOWN, &CTBrowser::OnMouseDown, this);
@@ -63,7 +61,7 @@ void CTBrowser::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     DoPrepareDC(dc);
-    const wxRect visible = VisibleArea(this);
+    const wxRect visible = VisibleArea();
     const int end = std::min(visible.GetBottom() / kRowStep + 1, RowCount());
     for (int row = visible.GetTop() / kRowStep; row < end; ++row)
         DrawRow(dc, row);
@@ -102,6 +100,6 @@ void CTBrowser::OnKeyDown(wxKeyEvent& event)
         event.Skip(mSelection >= 0 || event.HasModifiers());
     } else if (RowCount() > 0) {
         Select(std::clamp(mSelection + step, 0, RowCount() - 1));
-        ScrollIntoView(this, {VisibleArea(this).x, mSelection * kRowStep, 1, kRowStep + mMargin});
+        ScrollIntoView({VisibleArea().x, mSelection * kRowStep, 1, kRowStep + mMargin});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/scrolwin.h>
+#include "shapes/widgets/ScrolledWidget.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ class ShapesColorTable;
 wxDECLARE_EVENT(wxEVT_CTBROWSER, wxCommandEvent);
 
 // One row of swatches for each colour table of a collection version. The tables are borrowed.
-class CTBrowser : public wxScrolledWindow {
+class CTBrowser : public ScrolledWidget {
 public:
     explicit CTBrowser(wxWindow* parent);
 

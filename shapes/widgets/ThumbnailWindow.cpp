@@ -10,10 +10,8 @@
 #include <algorithm>
 
 ThumbnailWindow::ThumbnailWindow(wxWindow* parent, int id, wxEventType selectionEvent)
-    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, kWidgetStyle),
-      mSelectionEvent(selectionEvent)
+    : ScrolledWidget(parent, id), mSelectionEvent(selectionEvent)
 {
-    SetUpWidget(this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { Relayout(); });
     Bind(wxEVT_LEFT_DOWN, &ThumbnailWindow::OnMouseDown, this);
 }
@@ -81,7 +79,7 @@ int ThumbnailWindow::CellAt(const wxPoint& point) const
 wxRect ThumbnailWindow::VisibleCells() const
 {
     // Outlines reach into the margin, so each cell counts with half of it on either side.
-    wxRect area = VisibleArea(this);
+    wxRect area = VisibleArea();
     area.Offset(mMargin / 2 - mGridLeft, mMargin / 2 - mMargin);
     return wxRect(area.GetTopLeft() / Step(), area.GetBottomRight() / Step())
         .Intersect({0, 0, mColumns, mRows});
@@ -105,7 +103,7 @@ void ThumbnailWindow::MoveSelection(const wxPoint& direction)
     if (!wxRect(0, 0, mColumns, mRows).Contains(target) || cell >= CellCount())
         return;
     Select(cell);
-    ScrollIntoView(this, CellRect(cell).Inflate(mMargin));
+    ScrollIntoView(CellRect(cell).Inflate(mMargin));
 }
 
 void ThumbnailWindow::OnMouseDown(wxMouseEvent& event)

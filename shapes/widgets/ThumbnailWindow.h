@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shapes/widgets/ScrolledWidget.h"
+
 #include <wx/bitmap.h>
 #include <wx/pen.h>
-#include <wx/scrolwin.h>
 
 #include <map>
 #include <tuple>
@@ -17,7 +18,7 @@ class ShapesFrame;
 // serves every cell that shows the same picture. Between Freeze and Thaw nothing is laid out.
 //
 // Elements and the colour table are borrowed: Clear and SetColorTable before they are destroyed.
-class ThumbnailWindow : public wxScrolledWindow {
+class ThumbnailWindow : public ScrolledWidget {
 public:
     int GetSelection() const { return mSelection; }
 
@@ -33,7 +34,6 @@ public:
 
 protected:
     static constexpr int mMargin = 7;
-    static constexpr int kScrollUnit = 2;
 
     ThumbnailWindow(wxWindow* parent, int id, wxEventType selectionEvent);
 

@@ -3,20 +3,9 @@
 #include "shapes/model/ShapesColor.h"
 #include "shapes/model/ShapesFrame.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kMinimumSide = 40;
-
-// The view start along one axis, in scroll units, that shows [start, end).
-int StartShowing(int start, int end, int viewStart, int viewSize, int unit)
-{
-    if (unit == 0)
-        return 0;
-    const int earliest = (end - viewSize + unit - 1) / unit;
-    return std::max(std::min(std::max(viewStart / unit, earliest), start / unit), 0);
-}
 
 } // namespace
 
@@ -32,20 +21,6 @@ void SendWidgetEvent(wxWindow* widget, wxEventType type, int value)
     event.SetEventObject(widget);
     event.SetInt(value);
     widget->ProcessWindowEvent(event);
-}
-
-wxRect VisibleArea(const wxScrolledWindow* window)
-{
-    return {window->CalcUnscrolledPosition({0, 0}), window->GetClientSize()};
-}
-
-void ScrollIntoView(wxScrolledWindow* window, const wxRect& rect)
-{
-    const wxRect view = VisibleArea(window);
-    wxPoint unit;
-    window->GetScrollPixelsPerUnit(&unit.x, &unit.y);
-    window->Scroll(StartShowing(rect.x, rect.x + rect.width, view.x, view.width, unit.x),
-                   StartShowing(rect.y, rect.y + rect.height, view.y, view.height, unit.y));
 }
 
 wxPoint ArrowDirection(const wxKeyEvent& event)

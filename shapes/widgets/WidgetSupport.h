@@ -2,7 +2,7 @@
 
 #include <wx/dc.h>
 #include <wx/image.h>
-#include <wx/scrolwin.h>
+#include <wx/window.h>
 
 class ShapesColor;
 class ShapesFrame;
@@ -14,12 +14,6 @@ void SetUpWidget(wxWindow* widget);
 
 // Sends a command event from the widget, at once; it climbs to the parent windows.
 void SendWidgetEvent(wxWindow* widget, wxEventType type, int value = 0);
-
-// The part of the virtual area that the window shows.
-wxRect VisibleArea(const wxScrolledWindow* window);
-
-// Scrolls no farther than it takes to show the rectangle of the virtual area.
-void ScrollIntoView(wxScrolledWindow* window, const wxRect& rect);
 
 // One step in the direction of an arrow key; (0, 0) for any other key.
 wxPoint ArrowDirection(const wxKeyEvent& event);

@@ -18,7 +18,7 @@ void FailOnAssertion(const wxString& file, int line, const wxString& function,
 // with `new` is still checked.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libexpat\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgio-2.0\nleak:libexpat\n";
 }
 
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)

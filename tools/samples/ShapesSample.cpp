@@ -113,7 +113,7 @@ ShapesChunk Crystal()
 
 void WriteShapesFile(std::ostream& stream, const ChunksByPlace& chunks)
 {
-    BigEndianBuffer headers(ShapesDocument::kCollectionCount * ShapesCollection::kHeaderSize);
+    BigEndianBuffer headers(ShapesDocument::kHeadersSize);
     std::int64_t offset = headers.Size();
     for (unsigned c = 0; c < ShapesDocument::kCollectionCount; ++c) {
         headers.WriteZeroes(4);
