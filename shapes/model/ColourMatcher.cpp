@@ -1,16 +1,19 @@
 #include "shapes/model/ColourMatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
 namespace {
 
+using Channels = std::array<float, 3>;
+
 constexpr int kCoarseBits = 5;
 constexpr int kFineBits = 3;
 
-// Far more than rounding can move a distance, so that no tie is ever ruled out.
-constexpr float kSafetyFactor = 1.001F;
+// More than rounding can move a distance (which is at most 9), so that no tie is ever ruled out.
+constexpr float kSafetyMargin = 2e-5F;
 
 constexpr auto kLevels = [] {
     std::array<float, 256> levels{};
@@ -32,44 +35,58 @@ std::size_t CellIndex(const ShapesColor::Rgb& rgb, int bits)
     return index;
 }
 
-struct Range {
-    float low;
-    float high;
+template <typename Real>
+float Distance(const Channels& one, const Channels& other)
+{
+    const Real mean = (Real{one[0]} + other[0]) / 2;
+    const Real red = Real{one[0]} - other[0];
+    const Real green = Real{one[1]} - other[1];
+    const Real blue = Real{one[2]} - other[2];
+    return static_cast<float>((2 + mean) * (red * red) + 4 * (green * green) +
+                              (3 - mean) * (blue * blue));
+}
+
+// How fast the distance from `colour` grows as `point` moves along each channel.
+Channels Slopes(const Channels& point, const Channels& colour)
+{
+    const float mean = (point[0] + colour[0]) / 2;
+    const float red = point[0] - colour[0];
+    const float blue = point[2] - colour[2];
+    return {(red * red - blue * blue) / 2 + 2 * (2 + mean) * red, 8 * (point[1] - colour[1]),
+            2 * (3 - mean) * blue};
+}
+
+struct Ranking {
+    std::uint8_t nearest = 0;
+    float smallest = std::numeric_limits<float>::infinity();
+    float runnerUp = std::numeric_limits<float>::infinity();
 };
 
-// Bounds on ColourDistance between one colour and any point of a cell.
-Range DistanceRange(const std::array<float, 3>& colour, const std::array<Range, 3>& cell)
+template <typename Real>
+Ranking Rank(const auto& candidates, const Channels& colour)
 {
-    std::array<Range, 3> squares{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const float nearest = std::clamp(colour[i], cell[i].low, cell[i].high) - colour[i];
-        const float farthest = std::max(colour[i] - cell[i].low, cell[i].high - colour[i]);
-        squares[i] = {nearest * nearest, farthest * farthest};
+    Ranking ranking;
+    for (const auto& [channels, value] : candidates) {
+        const float distance = Distance<Real>(colour, channels);
+        ranking = {distance < ranking.smallest ? value : ranking.nearest,
+                   std::min(ranking.smallest, distance),
+                   std::min(ranking.runnerUp, std::max(ranking.smallest, distance))};
     }
-    const Range mean{(cell[0].low + colour[0]) / 2, (cell[0].high + colour[0]) / 2};
-    return {(2 + mean.low) * squares[0].low + 4 * squares[1].low + (3 - mean.high) * squares[2].low,
-            (2 + mean.high) * squares[0].high + 4 * squares[1].high +
-                (3 - mean.low) * squares[2].high};
+    return ranking;
 }
 
 } // namespace
 
 float ColourDistance(float red1, float green1, float blue1, float red2, float green2, float blue2)
 {
-    using Extended = long double;
-    const Extended mean = (Extended{red1} + red2) / 2;
-    const Extended red = Extended{red1} - red2;
-    const Extended green = Extended{green1} - green2;
-    const Extended blue = Extended{blue1} - blue2;
-    return static_cast<float>((2 + mean) * (red * red) + 4 * (green * green) +
-                              (3 - mean) * (blue * blue));
+    return Distance<long double>({red1, green1, blue1}, {red2, green2, blue2});
 }
 
 ColourMatcher::ColourMatcher(const ShapesColorTable& table)
     : mCoarseCells(CellCount(kCoarseBits)), mFineCells(CellCount(kFineBits))
 {
     // A repeated colour never wins, and padded tables repeat black hundreds of times.
-    std::set<std::array<float, 3>> seen;
+    std::set<Channels> seen;
     for (int i = 0; i < table.ColorCount(); ++i) {
         const ShapesColor& color = table.GetColor(i);
         const std::array channels{color.mRed / 65535.0F, color.mGreen / 65535.0F,
@@ -91,33 +108,37 @@ std::uint8_t ColourMatcher::NearestValue(const ShapesColor::Rgb& rgb)
     if (fine.size() == 1)
         return fine.front().value;
 
-    std::uint8_t nearest = 0;
-    float smallest = std::numeric_limits<float>::infinity();
-    for (const auto& [channels, value] : fine) {
-        const float distance = ColourDistance(kLevels[rgb[0]], kLevels[rgb[1]], kLevels[rgb[2]],
-                                              channels[0], channels[1], channels[2]);
-        nearest = distance < smallest ? value : nearest;
-        smallest = std::min(smallest, distance);
-    }
-    return nearest;
+    // Single precision is much faster, and settles all but the closest calls.
+    const std::array colour{kLevels[rgb[0]], kLevels[rgb[1]], kLevels[rgb[2]]};
+    const Ranking rough = Rank<float>(fine, colour);
+    return rough.runnerUp > rough.smallest + kSafetyMargin
+               ? rough.nearest
+               : Rank<long double>(fine, colour).nearest;
 }
 
 ColourMatcher::Candidates ColourMatcher::Prune(const Candidates& candidates,
                                                const ShapesColor::Rgb& rgb, int bits)
 {
-    const int within = (1 << bits) - 1;
-    std::array<Range, 3> cell{};
+    const float reach = ((1 << bits) - 1) / 510.0F;
+    Channels centre{};
     for (std::size_t i = 0; i < 3; ++i)
-        cell[i] = {kLevels[rgb[i] & ~within], kLevels[rgb[i] | within]};
+        centre[i] = kLevels[rgb[i] >> bits << bits] + reach;
+    const auto distance = [&](const Candidate& candidate) {
+        return Distance<float>(centre, candidate.channels);
+    };
+    const Candidate leader = std::ranges::min(candidates, {}, distance);
+    const auto leaderSlopes = Slopes(centre, leader.channels);
 
-    // No point of the cell is farther than this from its nearest colour.
-    float reach = std::numeric_limits<float>::infinity();
-    for (const Candidate& candidate : candidates)
-        reach = std::min(reach, DistanceRange(candidate.channels, cell).high);
-
+    // A colour is out if it cannot catch up with the centre's nearest anywhere in the cell. The gap
+    // between two distances is a quadratic, whose second-order terms stay below 2 reach squared.
+    const float bar = distance(leader) + 2 * reach * reach + kSafetyMargin;
     Candidates kept;
     for (const Candidate& candidate : candidates) {
-        if (DistanceRange(candidate.channels, cell).low <= reach * kSafetyFactor)
+        const auto slopes = Slopes(centre, candidate.channels);
+        float gain = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            gain += reach * std::abs(slopes[i] - leaderSlopes[i]);
+        if (distance(candidate) - gain <= bar)
             kept.push_back(candidate);
     }
     return kept;

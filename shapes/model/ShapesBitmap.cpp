@@ -2,6 +2,7 @@
 
 #include "shapes/model/CollectionTypeCode.h"
 #include "shapes/model/PatchTags.h"
+#include "shapes/model/Transpose.h"
 
 #include <wx/log.h>
 
@@ -15,36 +16,28 @@ constexpr std::uint16_t kTransparentFlag = 0x4000;
 constexpr std::uint32_t kFieldsSize = 10; // the rest of the header is zero
 constexpr std::uint32_t kColumnEntrySize = 4;
 
-// A compressed column keeps the rows [first, end): all but its leading and trailing zeros.
-struct ColumnRuns {
-    std::vector<std::int16_t> first;
-    std::vector<std::int16_t> end;
+// What a compressed column keeps: all but its leading and trailing zeros.
+struct Run {
+    std::size_t first;
+    std::span<const std::uint8_t> pixels;
 };
 
-// Goes row by row and without branches, which the compiler turns into vector instructions.
-ColumnRuns FindColumnRuns(const std::uint8_t* pixels, int width, std::int16_t height)
+Run Trimmed(Run run)
 {
-    ColumnRuns runs{std::vector<std::int16_t>(width), std::vector<std::int16_t>(width)};
-    std::int16_t* first = runs.first.data();
-    std::int16_t* end = runs.end.data();
-    for (std::int16_t y = 0; y < height; ++y, pixels += width) {
-        for (int x = 0; x < width; ++x) {
-            const std::int16_t reach = pixels[x] != 0 ? y + 1 : 0;
-            end[x] = std::max(end[x], reach);
-            first[x] += end[x] == 0;
-        }
-    }
-    for (int x = 0; x < width; ++x)
-        first[x] = std::min(first[x], end[x]);
-    return runs;
+    while (!run.pixels.empty() && run.pixels.back() == 0)
+        run.pixels = run.pixels.first(run.pixels.size() - 1);
+    while (!run.pixels.empty() && run.pixels.front() == 0)
+        run = {run.first + 1, run.pixels.subspan(1)};
+    return run;
 }
 
-void Transpose(const std::uint8_t* from, std::size_t rows, std::size_t columns, std::uint8_t* to)
+void ForEachRun(const ShapesBitmap& bitmap, const auto& visit)
 {
-    for (std::size_t column = 0; column < columns; ++column) {
-        for (std::size_t row = 0; row < rows; ++row)
-            *to++ = from[row * columns + column];
-    }
+    const std::size_t height = bitmap.Height();
+    const auto columns = std::make_unique_for_overwrite<std::uint8_t[]>(bitmap.Pixels().size());
+    Transpose(bitmap.Pixels().data(), height, bitmap.Width(), columns.get());
+    for (int x = 0; x < bitmap.Width(); ++x)
+        visit(Trimmed({0, {columns.get() + x * height, height}}));
 }
 
 bool RefuseTruncated()
@@ -65,21 +58,19 @@ bool ShapesBitmap::operator==(const ShapesBitmap& other) const
 
 void ShapesBitmap::AdaptToCollectionType(int type)
 {
-    if (type == COLLECTION_OBJECTS || type == COLLECTION_SCENERY)
+    if (type == COLLECTION_OBJECTS || type == COLLECTION_SCENERY) {
         mBytesPerRow = kCompressed;
-    else if (type == COLLECTION_INTERFACE)
+        mRunsSize = 0;
+        ForEachRun(*this, [this](const Run& run) { mRunsSize += run.pixels.size(); });
+    } else if (type == COLLECTION_INTERFACE) {
         mColumnOrder = false;
+    }
 }
 
 std::int64_t ShapesBitmap::SizeInFile() const
 {
-    std::int64_t size = WordTableSize();
-    if (!IsCompressed())
-        return size + std::ssize(Pixels());
-    const ColumnRuns runs = FindColumnRuns(mPixels.get(), mWidth, mHeight);
-    for (int x = 0; x < mWidth; ++x)
-        size += kColumnEntrySize + runs.end[x] - runs.first[x];
-    return size;
+    return WordTableSize() +
+           (IsCompressed() ? kColumnEntrySize * mWidth + mRunsSize : PixelCount());
 }
 
 // Rows and columns count even without pixels, since saving writes words for each of them.
@@ -142,11 +133,7 @@ bool ShapesBitmap::LoadRawPixels(BigEndianBuffer& buffer)
 
 bool ShapesBitmap::LoadCompressedPixels(BigEndianBuffer& buffer)
 {
-    struct Column {
-        int first;
-        std::span<const std::uint8_t> pixels;
-    };
-    std::vector<Column> columns;
+    std::vector<Run> columns;
     columns.reserve(mWidth);
     for (int x = 0; x < mWidth; ++x) {
         if (buffer.Remaining() < kColumnEntrySize) {
@@ -162,7 +149,7 @@ bool ShapesBitmap::LoadCompressedPixels(BigEndianBuffer& buffer)
         }
         if (!buffer.Holds(buffer.Position(), end - first))
             return RefuseTruncated();
-        columns.push_back({first, buffer.ReadSpan(end - first)});
+        columns.push_back(Trimmed({static_cast<std::size_t>(first), buffer.ReadSpan(end - first)}));
     }
 
     if (!AllocatePixels())
@@ -170,7 +157,9 @@ bool ShapesBitmap::LoadCompressedPixels(BigEndianBuffer& buffer)
     std::uint8_t* const pixels = mPixels.get();
     const std::size_t width = mWidth;
     std::fill_n(pixels, PixelCount(), 0);
+    mRunsSize = 0;
     for (std::size_t x = 0; x < columns.size(); ++x) {
+        mRunsSize += columns[x].pixels.size();
         std::size_t index = columns[x].first * width + x;
         for (const std::uint8_t pixel : columns[x].pixels) {
             pixels[index] = pixel;
@@ -209,18 +198,11 @@ BigEndianBuffer& ShapesBitmap::SaveObject(BigEndianBuffer& buffer) const
 
 void ShapesBitmap::SaveCompressedPixels(BigEndianBuffer& buffer) const
 {
-    const std::uint8_t* const pixels = mPixels.get();
-    const std::size_t width = mWidth;
-    const ColumnRuns runs = FindColumnRuns(pixels, mWidth, mHeight);
-    for (std::size_t x = 0; x < width; ++x) {
-        buffer.WriteShort(runs.first[x]);
-        buffer.WriteShort(runs.end[x]);
-        std::size_t index = runs.first[x] * width + x;
-        for (std::uint8_t& pixel : buffer.WriteSpan(runs.end[x] - runs.first[x])) {
-            pixel = pixels[index];
-            index += width;
-        }
-    }
+    ForEachRun(*this, [&](const Run& run) {
+        buffer.WriteShort(run.first);
+        buffer.WriteShort(run.first + run.pixels.size());
+        buffer.WriteBlock(run.pixels.size(), run.pixels.data());
+    });
 }
 
 void ShapesBitmap::SavePatch(BigEndianBuffer& buffer, int index) const

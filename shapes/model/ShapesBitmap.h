@@ -76,4 +76,5 @@ private:
     bool mColumnOrder = false;
     bool mTransparent = false; // pixel 0 is see-through
     std::unique_ptr<std::uint8_t[]> mPixels;
+    std::size_t mRunsSize = 0; // while compressed: how many of the pixels the file stores
 };

@@ -72,6 +72,8 @@ public:
     // The buffer holds exactly the chunk, and its cursor is at 0.
     BigEndianBuffer& LoadObject(BigEndianBuffer& buffer, DecodeBudget& budget);
     BigEndianBuffer& SaveObject(BigEndianBuffer& buffer) const;
+    // The same bytes, record by record: fresh memory for all of them costs more than writing them.
+    std::ostream& SaveObject(std::ostream& stream) const;
 
     // The section of a patch that turns `base`, which may be null, into this chunk.
     std::int64_t SizeInPatch(const ShapesChunk* base) const;
@@ -108,6 +110,8 @@ private:
     }
 
     void ForEachDifference(const ShapesChunk* base, const auto& visit) const;
+    void EmitPieces(const auto& emit) const;
+    std::int64_t ColorTablesEnd() const;
 
     // Without the size and the offsets of the three offset tables.
     ChunkDefinition Definition() const;

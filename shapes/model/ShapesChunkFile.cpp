@@ -1,3 +1,4 @@
+#include "common/Files.h"
 #include "shapes/model/ShapesChunk.h"
 
 #include <wx/log.h>
@@ -69,24 +70,35 @@ bool LoadRecords(BigEndianBuffer& chunk, const ChunkDefinition::Table& place, co
     return true;
 }
 
-// Room that is passed over now and filled once its numbers are known.
-BigEndianBuffer Reserve(BigEndianBuffer& buffer, std::size_t size)
+// The bytes of an offset table and its records.
+template <typename Element>
+std::int64_t SizeWithOffsets(const ElementTable<Element>& table)
 {
-    const auto room = buffer.WriteSpan(size);
-    return {room.data(), static_cast<std::uint32_t>(room.size())};
+    std::int64_t size = 0;
+    for (const auto& element : table)
+        size += kOffsetSize + element->RecordSize();
+    return size;
 }
 
-// Writes an offset table and its records; returns where they begin.
 template <typename Element>
-std::int32_t SaveRecords(BigEndianBuffer& chunk, const ElementTable<Element>& table)
+void EmitRecords(const ElementTable<Element>& table, const auto& emit)
 {
-    const std::int32_t start = chunk.Position();
-    BigEndianBuffer offsets = Reserve(chunk, kOffsetSize * table.size());
-    for (const auto& element : table) {
-        offsets.WriteULong(chunk.Position());
-        element->SaveObject(chunk);
-    }
-    return start;
+    for (const auto& element : table)
+        emit(element->RecordSize(), [&](BigEndianBuffer& buffer) { element->SaveObject(buffer); });
+}
+
+template <typename Element>
+void EmitWithOffsets(const ElementTable<Element>& table, std::int64_t start, const auto& emit)
+{
+    const std::int64_t size = kOffsetSize * table.size();
+    emit(size, [&](BigEndianBuffer& buffer) {
+        std::int64_t offset = start + size;
+        for (const auto& element : table) {
+            buffer.WriteLong(offset);
+            offset += element->RecordSize();
+        }
+    });
+    EmitRecords(table, emit);
 }
 
 } // namespace
@@ -117,15 +129,16 @@ bool ShapesChunk::TakeHeader(const ChunkDefinition& definition)
     return changed;
 }
 
+std::int64_t ShapesChunk::ColorTablesEnd() const
+{
+    return ChunkDefinition::kSize +
+           std::int64_t{ShapesColor::kRecordSize} * ColorsPerTable() * ColorTableCount();
+}
+
 std::int64_t ShapesChunk::SizeInFile() const
 {
-    std::int64_t size =
-        ChunkDefinition::kSize + kOffsetSize * (SequenceCount() + FrameCount() + BitmapCount());
-    ForEachTable([&](auto table) {
-        for (const auto& element : this->*table)
-            size += element->RecordSize();
-    });
-    return size;
+    return ColorTablesEnd() + SizeWithOffsets(mSequences) + SizeWithOffsets(mFrames) +
+           SizeWithOffsets(mBitmaps);
 }
 
 bool ShapesChunk::FitsBudget(DecodeBudget& budget) const
@@ -170,17 +183,34 @@ bool ShapesChunk::LoadColorTables(BigEndianBuffer& buffer, const ChunkDefinition
     return true;
 }
 
+// Calls emit(size, write) for each piece of the chunk in turn; `write` puts it into a buffer.
+void ShapesChunk::EmitPieces(const auto& emit) const
+{
+    ChunkDefinition definition = Definition();
+    definition.sequences.offset = ColorTablesEnd();
+    definition.frames.offset = definition.sequences.offset + SizeWithOffsets(mSequences);
+    definition.bitmaps.offset = definition.frames.offset + SizeWithOffsets(mFrames);
+    definition.size = SizeInFile();
+
+    emit(ChunkDefinition::kSize, [&](BigEndianBuffer& buffer) { definition.Write(buffer); });
+    EmitRecords(mColorTables, emit);
+    EmitWithOffsets(mSequences, definition.sequences.offset, emit);
+    EmitWithOffsets(mFrames, definition.frames.offset, emit);
+    EmitWithOffsets(mBitmaps, definition.bitmaps.offset, emit);
+}
+
 BigEndianBuffer& ShapesChunk::SaveObject(BigEndianBuffer& buffer) const
 {
-    BigEndianBuffer header = Reserve(buffer, ChunkDefinition::kSize);
-    for (const auto& table : mColorTables)
-        table->SaveObject(buffer);
-
-    ChunkDefinition definition = Definition();
-    definition.sequences.offset = SaveRecords(buffer, mSequences);
-    definition.frames.offset = SaveRecords(buffer, mFrames);
-    definition.bitmaps.offset = SaveRecords(buffer, mBitmaps);
-    definition.size = buffer.Position();
-    definition.Write(header);
+    EmitPieces([&](std::int64_t, const auto& write) { write(buffer); });
     return buffer;
+}
+
+std::ostream& ShapesChunk::SaveObject(std::ostream& stream) const
+{
+    EmitPieces([&](std::int64_t size, const auto& write) {
+        BigEndianBuffer piece(size);
+        write(piece);
+        WriteBuffer(stream, piece);
+    });
+    return stream;
 }

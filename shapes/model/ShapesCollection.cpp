@@ -73,10 +73,8 @@ void ShapesCollection::SaveHeader(BigEndianBuffer& buffer, std::int64_t& offset)
 std::ostream& ShapesCollection::SaveObject(std::ostream& stream) const
 {
     for (const auto& chunk : mChunks) {
-        if (chunk) {
-            BigEndianBuffer buffer(chunk->SizeInFile());
-            WriteBuffer(stream, chunk->SaveObject(buffer));
-        }
+        if (chunk)
+            chunk->SaveObject(stream);
     }
     return stream;
 }

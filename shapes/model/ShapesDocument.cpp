@@ -1,5 +1,6 @@
 #include "shapes/model/ShapesDocument.h"
 
+#include "common/BatchingStream.h"
 #include "common/Files.h"
 
 #include <wx/log.h>
@@ -51,9 +52,11 @@ std::ostream& ShapesDocument::SaveObject(std::ostream& stream)
         return stream;
     }
 
-    WriteBuffer(stream, headers);
+    BatchingStream file(stream);
+    WriteBuffer(file, headers);
     for (const ShapesCollection& collection : mCollections)
-        collection.SaveObject(stream);
+        collection.SaveObject(file);
+    file.flush();
     return stream;
 }
 

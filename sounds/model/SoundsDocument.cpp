@@ -1,7 +1,7 @@
 #include "sounds/model/SoundsDocument.h"
 
+#include "common/BatchingStream.h"
 #include "common/Files.h"
-#include "sounds/model/BatchingStream.h"
 
 #include <wx/log.h>
 

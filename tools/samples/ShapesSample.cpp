@@ -126,10 +126,8 @@ void WriteShapesFile(std::ostream& stream, const ChunksByPlace& chunks)
         headers.WriteZeroes(12);
     }
     WriteBuffer(stream, headers);
-    for (const auto& [place, chunk] : chunks) {
-        BigEndianBuffer buffer(chunk.SizeInFile());
-        WriteBuffer(stream, chunk.SaveObject(buffer));
-    }
+    for (const auto& [place, chunk] : chunks)
+        chunk.SaveObject(stream);
 }
 
 void WriteShapesSample(std::ostream& stream)

@@ -1,4 +1,4 @@
-#include "sounds/model/BatchingStream.h"
+#include "common/BatchingStream.h"
 
 #include <algorithm>
 
