@@ -114,3 +114,15 @@ void SettleWindows()
         loop->Yield();
     } while (loop->Pending());
 }
+
+wxDocument* OpenDocument(const ScratchFile& file)
+{
+    return wxDocManager::GetDocumentManager()->CreateDocument(file.Path(), wxDOC_SILENT);
+}
+
+void CloseDocument(wxDocument* document)
+{
+    wxDocManager::GetDocumentManager()->CloseDocument(document);
+    wxTheApp->ProcessIdle();
+    SettleWindows();
+}

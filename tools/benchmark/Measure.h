@@ -1,13 +1,12 @@
 #pragma once
 
-#include <wx/string.h>
+#include <wx/docview.h>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
-
-class wxClassInfo;
+#include <vector>
 
 // Seconds that the work takes.
 double Time(const std::function<void()>& work);
@@ -41,3 +40,20 @@ void CompareSaveWithWrite(benchmark::State& state, const wxClassInfo* documentCl
 
 // Handles events until the windows have nothing left to do.
 void SettleWindows();
+
+// In a window of its own.
+wxDocument* OpenDocument(const ScratchFile& file);
+void CloseDocument(wxDocument* document);
+
+template <typename Control>
+std::vector<Control*> ControlsBelow(const wxWindow* parent)
+{
+    std::vector<Control*> controls;
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* control = dynamic_cast<Control*>(child))
+            controls.push_back(control);
+        for (Control* control : ControlsBelow<Control>(child))
+            controls.push_back(control);
+    }
+    return controls;
+}

@@ -13,31 +13,6 @@ namespace {
 
 using Lists = std::map<int, wxArrayString>; // by the choice's identifier
 
-wxDocument* Open(const ScratchFile& file)
-{
-    return wxDocManager::GetDocumentManager()->CreateDocument(file.Path(), wxDOC_SILENT);
-}
-
-void Close(wxDocument* document)
-{
-    wxDocManager::GetDocumentManager()->CloseDocument(document);
-    wxTheApp->ProcessIdle();
-    SettleWindows();
-}
-
-template <typename Control>
-std::vector<Control*> ControlsBelow(const wxWindow* parent)
-{
-    std::vector<Control*> controls;
-    for (wxWindow* child : parent->GetChildren()) {
-        if (auto* control = dynamic_cast<Control*>(child))
-            controls.push_back(control);
-        for (Control* control : ControlsBelow<Control>(child))
-            controls.push_back(control);
-    }
-    return controls;
-}
-
 void SelectEveryItem(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
     wxTreeItemIdValue cookie = nullptr;
@@ -50,13 +25,13 @@ void SelectEveryItem(wxTreeCtrl* tree, const wxTreeItemId& parent)
 // What the choices hold once every form has been shown.
 Lists FullLists(const ScratchFile& file)
 {
-    wxDocument* document = Open(file);
+    wxDocument* document = OpenDocument(file);
     wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(document->GetDocumentWindow()).front();
     SelectEveryItem(tree, tree->GetRootItem());
     Lists lists;
     for (const wxChoice* choice : ControlsBelow<wxChoice>(document->GetDocumentWindow()))
         lists[choice->GetId()] = choice->GetStrings();
-    Close(document);
+    CloseDocument(document);
     return lists;
 }
 
@@ -74,12 +49,12 @@ double TimeOpening(const ScratchFile& file, Lists lists)
     wxTheApp->Bind(wxEVT_SHOW, fillWhenHidden);
     wxDocument* document = nullptr;
     const double seconds = Time([&] {
-        document = Open(file);
+        document = OpenDocument(file);
         SettleWindows();
     });
     wxTheApp->Unbind(wxEVT_SHOW, fillWhenHidden);
     wxASSERT_MSG(lists.empty(), "a list was never filled");
-    Close(document);
+    CloseDocument(document);
     return seconds;
 }
 

@@ -1,0 +1,90 @@
+#include "tests/shapes/view/ShapesWindow.h"
+
+namespace {
+
+class ShapesFrames : public ShapesWindow {
+protected:
+    void SetUp() override
+    {
+        OpenAt(FRAMES);
+        SelectThumbnail<FrameBrowser>(1); // bitmap 2, 3 x 2 pixels, at the scale 10
+    }
+
+    ChunkBytes mExpected = SmallChunk();
+};
+
+TEST_F(ShapesFrames, EveryControlReachesItsField)
+{
+    EXPECT_TRUE(Shows("Frame 1 of 3"));
+    EXPECT_EQ(TextOf(FIELD_FRAME_SCALE_FACTOR), "10");
+    for (const char* junk : {"", "-", "3x", "4294967297"})
+        Type(Control(FIELD_ORIGIN_X), junk);
+    EXPECT_FALSE(mDocument->IsModified());
+
+    Type(Control(FIELD_ORIGIN_X), "10");
+    Type(Control(FIELD_ORIGIN_Y), "20");
+    Type(Control(FIELD_KEYPOINT_X), "30");
+    Type(Control(FIELD_KEYPOINT_Y), "65541");
+    Type(Control(FIELD_FRAME_SCALE_FACTOR), "2");
+    Type(Control(FIELD_MINIMUM_LIGHTNESS), "40");
+    Tick(Control(CHECKBOX_X_MIRROR), true);
+    Tick(Control(CHECKBOX_KEYPOINT_OBSCURED), true);
+    mExpected.frames[1] =
+        Bytes().U16({0xA000, 0, 26214, 2, 10, 20, 30, 5, -20, -14, 40, 36, 40, 30}).Zeros(8);
+    ExpectSaves(mExpected);
+
+    Tick(Control(CHECKBOX_Y_MIRROR), true);
+    Type(Control(FIELD_MINIMUM_LIGHTNESS), "150");
+    EXPECT_EQ(TextOf(FIELD_MINIMUM_LIGHTNESS), "100");
+    mExpected.frames[1].Put16(0, 0xE000).Put32(2, 65536);
+    ExpectSaves(mExpected);
+}
+
+TEST_F(ShapesFrames, DraggingAPointMovesItAndTheScaledRectangle)
+{
+    auto* view = Find<FrameView>(mFrame);
+    Repaint(view);
+    const wxPoint origin = wxPoint(1, 2) + view->GetVirtualSize() / 2 - wxSize(1, 1);
+    DragMouse(view, origin - wxPoint(3, 4), origin + wxPoint(50, 50));
+    EXPECT_FALSE(mDocument->IsModified());
+
+    DragMouse(view, origin + wxPoint(4, 2), origin + wxPoint(-21, 8)); // both are within reach
+    DragMouse(view, origin + wxPoint(2, 2), origin + wxPoint(4, 4));
+    EXPECT_EQ(TextOf(FIELD_ORIGIN_X), "-20");
+    Menu(MENU_VIEW_CENTER_ORIGIN);
+    DragMouse(view, origin + wxPoint(4, 4), origin);
+
+    mExpected.frames[1].PadTo(8).U16({-20, 10, 5, 6, 200, 230, 100, 80, 250, 40}).PadTo(36);
+    ExpectSaves(mExpected);
+}
+
+TEST_F(ShapesFrames, ATypedBitmapIndexCountsAtOnce)
+{
+    Control(SPIN_BITMAP_INDEX)->SetFocus();
+    WaitUntil([this] { return Control(SPIN_BITMAP_INDEX)->HasFocus(); });
+    mFolder.Run("xdotool key End BackSpace 1");
+    WaitUntil([this] { return mDocument->IsModified(); });
+    SelectThumbnail<FrameBrowser>(2);
+    Control(FRAME_BROWSER)->SetFocus();
+    Settle();
+
+    mExpected.frames[1].PadTo(6).U16({1, 1, 2, 3, 4, -10, 20, 20, 0, 20, -20}).PadTo(36);
+    ExpectSaves(mExpected);
+}
+
+TEST_F(ShapesFrames, FramesAreDeletedAndAdded)
+{
+    Menu(wxID_DELETE);
+    EXPECT_TRUE(Shows("2 frames"));
+    Menu(MENU_SHAPES_NEW_FRAME);
+    Menu(MENU_SHAPES_NEW_FRAME);
+    EXPECT_TRUE(Shows("4 frames"));
+
+    mExpected.frames = {mExpected.frames[0], mExpected.frames[2],
+                        Bytes(6).U16({2, 0, 0, 0, 0, 0, 15, 0, -10}).PadTo(36),
+                        Bytes(6).U16({-1}).PadTo(36)};
+    mExpected.sequences[0] = SequenceRecord("walk", 4, 2, {0, -1, -1, 1, 1, -1, 0, 0});
+    ExpectSaves(mExpected);
+}
+
+} // namespace
