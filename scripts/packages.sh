@@ -5,6 +5,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libsndfile1-dev
     fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb openbox xdotool)
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev zlib1g-dev imagemagick sox)
+BENCHMARK_PACKAGES=(libbenchmark-dev)
+CLANG_PACKAGES=(clang libclang-rt-dev)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -1,0 +1,7 @@
+#include "physics/model/PhysicsDocument.h"
+#include "tools/fuzz/Property.h"
+
+void CheckInput(const std::string& bytes)
+{
+    CheckDocument<PhysicsDocument>(bytes);
+}
