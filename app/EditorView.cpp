@@ -9,11 +9,17 @@ void EditorView::CreateFrame(const wxString& kind, const wxSize& size)
                                          wxDEFAULT_FRAME_STYLE);
 }
 
+void EditorView::Activate(bool activate)
+{
+    if (activate)
+        wxView::Activate(true);
+}
+
 bool EditorView::OnClose(bool deleteWindow)
 {
     if (!GetDocument()->Close())
         return false;
-    Activate(false);
+    wxView::Activate(false);
 
     // The command to close may be running inside the frame, so it is destroyed later, not deleted.
     if (deleteWindow && mFrame) {

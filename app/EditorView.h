@@ -7,6 +7,8 @@ class EditorView : public wxView {
 public:
     void OnDraw(wxDC*) override {}
     bool OnClose(bool deleteWindow) override;
+    // The view stays the current one when its window loses the focus, for the workspace's menus.
+    void Activate(bool activate) override;
 
 protected:
     // Sets mFrame to a frame that is not yet shown, titled "Vantorel : <kind> : <path>" until the

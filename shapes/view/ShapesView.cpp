@@ -196,7 +196,9 @@ wxString ShapesView::AskForFileToOpen(const wxString& message, const wxString& w
 wxString ShapesView::AskForFileToSave(const wxString& message, const wxString& name,
                                       const wxString& wildcard)
 {
-    return wxFileSelector(message, "", name, "", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // Without a parent, one that follows another dialog would bring the workspace to the front.
+    return wxFileSelector(message, "", name, "", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                          mFrame);
 }
 
 // Unlike SetValue, this does not count as an edit.

@@ -48,8 +48,8 @@ private:
     void MenuEditDelete(wxCommandEvent& event);
     void ShowError(const wxString& text, const wxString& title);
     wxString AskForFileToOpen(const wxString& message, const wxString& wildcard);
-    static wxString AskForFileToSave(const wxString& message, const wxString& name,
-                                     const wxString& wildcard);
+    wxString AskForFileToSave(const wxString& message, const wxString& name,
+                              const wxString& wildcard);
     static void ShowNumber(wxTextCtrl* field, int number);
 
     // ShapesViewTree.cpp

@@ -103,6 +103,18 @@ TEST_F(Documents, ACommandReachesItsOwnDocumentWhicheverIsCurrent)
     EXPECT_FALSE(current->IsModified());
 }
 
+TEST_F(Documents, TheWorkspacesMenusActOnTheDocumentLastInUse)
+{
+    Open("first", Samples()[0]);
+    wxDocument* last = Open("last", Samples()[0]);
+    WaitUntil([&] { return FrameOf(last)->IsActive(); });
+    last->Modify(true);
+    mFolder.Run("xdotool search --name 'Vantorel Workspace' windowactivate");
+    WaitUntil([] { return GetMainFrame()->IsActive(); });
+    ChooseMenu(GetMainFrame(), wxID_SAVE);
+    EXPECT_FALSE(last->IsModified());
+}
+
 TEST_F(Documents, APrintPreviewIsNoEdit)
 {
     for (const Bytes& sample : Samples()) {
