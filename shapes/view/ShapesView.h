@@ -72,7 +72,7 @@ private:
     void FillWidgets();
     void ShowVersionInfo();
     void UpdateCounts();
-    void AddColorTablesTo(CTBrowser* browser) const;
+    void FillColorTableBrowser();
     template <typename Widget>
     void AddBitmapsTo(Widget* widget) const
     {

@@ -178,7 +178,7 @@ void ShapesView::DoDeleteColorTable(int index)
     else if (index < mViewCT)
         --mViewCT;
 
-    AddColorTablesTo(mCTBrowser);
+    FillColorTableBrowser();
     DrawWith(ViewColorTable());
     UpdateColorTableMenu();
     UpdateCounts();

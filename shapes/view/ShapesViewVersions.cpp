@@ -104,17 +104,17 @@ void ShapesView::EmptyWidgets()
 void ShapesView::FillWidgets()
 {
     DrawWith(ViewColorTable());
-    AddColorTablesTo(mCTBrowser);
+    FillColorTableBrowser();
     AddBitmapsTo(mBitmapBrowser);
     AddBitmapsTo(mFrameBrowser);
     AddFramesTo(mFrameBrowser);
     UpdateCounts();
 }
 
-void ShapesView::AddColorTablesTo(CTBrowser* browser) const
+void ShapesView::FillColorTableBrowser()
 {
     for (unsigned i = 0; i < Chunk()->ColorTableCount(); ++i)
-        browser->AddColorTable(Chunk()->GetColorTable(i));
+        mCTBrowser->AddColorTable(Chunk()->GetColorTable(i));
 }
 
 void ShapesView::ShowVersionInfo()
