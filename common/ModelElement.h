@@ -6,8 +6,6 @@ class ModelElement {
 public:
     explicit ModelElement(bool verbose = false) : mVerbose(verbose) {}
 
-    bool IsVerbose() const { return mVerbose; }
-
     // True after a load that succeeded completely. Loaders report through this, never by throwing.
     bool IsGood() const { return mGoodData; }
 

@@ -76,7 +76,7 @@ std::int64_t ShapesBitmap::SizeInFile() const
 // Rows and columns count even without pixels, since saving writes words for each of them.
 std::int64_t ShapesBitmap::DecodedSize() const
 {
-    return std::int64_t{mWidth} * mHeight + WordTableSize() + kColumnEntrySize * mWidth;
+    return PixelCount() + WordTableSize() + kColumnEntrySize * mWidth;
 }
 
 BigEndianBuffer& ShapesBitmap::LoadObject(BigEndianBuffer& buffer, std::int64_t offset,

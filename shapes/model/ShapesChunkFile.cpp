@@ -21,7 +21,8 @@ bool LiesBehindDefinition(std::int32_t offset, const BigEndianBuffer& chunk)
 
 bool CheckDefinition(const ChunkDefinition& definition, const BigEndianBuffer& chunk)
 {
-    // An empty last table starts at the chunk's end, so its offset is not tested.
+    // An empty last table starts at the chunk's end, so its offset is not tested. Colour tables
+    // without colours take no room, and count as empty too.
     const auto placed = [&](const ChunkDefinition::Table& table) {
         return table.count <= 0 || LiesBehindDefinition(table.offset, chunk);
     };
@@ -190,7 +191,7 @@ void ShapesChunk::EmitPieces(const auto& emit) const
     definition.sequences.offset = ColorTablesEnd();
     definition.frames.offset = definition.sequences.offset + SizeWithOffsets(mSequences);
     definition.bitmaps.offset = definition.frames.offset + SizeWithOffsets(mFrames);
-    definition.size = SizeInFile();
+    definition.size = definition.bitmaps.offset + SizeWithOffsets(mBitmaps);
 
     emit(ChunkDefinition::kSize, [&](BigEndianBuffer& buffer) { definition.Write(buffer); });
     EmitRecords(mColorTables, emit);
