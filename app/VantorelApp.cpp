@@ -4,6 +4,7 @@
 #include "app/Menus.h"
 #include "app/VantorelChildFrame.h"
 #include "app/VantorelDocManager.h"
+#include "app/VantorelLog.h"
 #include "app/VantorelMain.h"
 
 #include <wx/image.h>
@@ -34,6 +35,7 @@ bool VantorelApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     wxInitAllImageHandlers();
+    delete wxLog::SetActiveTarget(new VantorelLog);
 
     mDocManager = std::make_unique<VantorelDocManager>();
     RegisterEditors(mDocManager.get());

@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libsndfile1-dev libsdl2-dev
     fonts-dejavu-core librsvg2-common)
 DISPLAY_PACKAGES=(xvfb openbox xdotool xclip)
-TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev zlib1g-dev imagemagick sox)
+TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libx11-dev zlib1g-dev imagemagick sox)
 BENCHMARK_PACKAGES=(libbenchmark-dev)
 CLANG_PACKAGES=(clang libclang-rt-dev)
 

@@ -1,15 +1,21 @@
 #include "tests/support/Dialogs.h"
 
+#include "tests/support/Screen.h"
 #include "tests/support/WindowTest.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 
 #include <utility>
 
 namespace {
+
+// How often, and how many times, the screen is looked at while a box is meant to be in front.
+constexpr int kLookInterval = 50;
+constexpr int kLooks = 200;
 
 // GTK's chooser takes a path only while it is on the screen, and takes its time over it.
 void ChooseFile(wxFileDialog* chooser, const wxString& path)
@@ -25,6 +31,7 @@ void ChooseFile(wxFileDialog* chooser, const wxString& path)
 Dialogs::Dialogs()
 {
     Register();
+    mTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { LookAtScreen(); });
 }
 
 Dialogs::~Dialogs()
@@ -66,10 +73,26 @@ std::vector<std::string> Dialogs::TakeMessages()
     return std::exchange(mMessages, {});
 }
 
+void Dialogs::ShowBoxes()
+{
+    mShowBoxes = true;
+}
+
+std::vector<std::vector<std::string>> Dialogs::TakeScreens()
+{
+    return std::exchange(mScreens, {});
+}
+
 int Dialogs::Enter(wxDialog* dialog)
 {
     if (const auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-        mMessages.push_back((box->GetCaption() + ": " + box->GetMessage()).utf8_string());
+        const std::string message = (box->GetCaption() + ": " + box->GetMessage()).utf8_string();
+        if (mShowBoxes) {
+            mShown.push_back({dialog, box->GetCaption().utf8_string(), message});
+            mTimer.Start(kLookInterval);
+            return wxID_NONE;
+        }
+        mMessages.push_back(message);
         if (!(box->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL)))
             return wxID_OK;
     }
@@ -80,4 +103,33 @@ int Dialogs::Enter(wxDialog* dialog)
     const auto answer = std::move(mAnswers.front());
     mAnswers.pop_front();
     return answer(dialog);
+}
+
+void Dialogs::Exit(wxDialog* dialog)
+{
+    if (!mShown.empty() && mShown.back().box == dialog)
+        mShown.pop_back();
+    if (mShown.empty())
+        mTimer.Stop();
+}
+
+// Runs inside the box's own event loop.
+void Dialogs::LookAtScreen()
+{
+    if (mShown.empty())
+        return;
+    ShownBox& shown = mShown.back();
+    if (shown.looks < 0)
+        return; // answered; waiting for it to close
+    const std::vector<std::string> screen = WindowsFromBottom();
+    const bool inFront = !screen.empty() && screen.back() == shown.title;
+    if (!inFront && ++shown.looks < kLooks)
+        return;
+    mMessages.push_back(shown.message);
+    if (inFront)
+        mScreens.push_back(screen);
+    else
+        ADD_FAILURE() << "the box \"" << shown.title << "\" is not in front";
+    shown.looks = -1;
+    wxUIActionSimulator().Char(WXK_RETURN);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
 
 #include <deque>
 #include <functional>
@@ -23,12 +24,32 @@ public:
     void ChoosePath(const wxString& path);
     void EnterText(const wxString& text);
 
-    // The message boxes since the last call, each as "caption: text".
+    // The message boxes since the last call, each as "caption: text", in the order they were shown.
     std::vector<std::string> TakeMessages();
+
+    // From now on a message box really opens. Once it is in front of all windows, the titles on
+    // the screen are recorded, bottom first, and the box is closed with the Return key. A box that
+    // stays behind another window fails the test.
+    void ShowBoxes();
+    // What the screen showed for each box since the last call.
+    std::vector<std::vector<std::string>> TakeScreens();
 
 private:
     int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+    void LookAtScreen();
 
     std::deque<std::function<int(wxDialog*)>> mAnswers;
     std::vector<std::string> mMessages;
+
+    struct ShownBox {
+        wxDialog* box;
+        std::string title;
+        std::string message;
+        int looks = 0;
+    };
+    bool mShowBoxes = false;
+    std::vector<ShownBox> mShown; // nested, the innermost last
+    std::vector<std::vector<std::string>> mScreens;
+    wxTimer mTimer;
 };

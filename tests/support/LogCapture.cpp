@@ -14,6 +14,11 @@ std::vector<std::string> LogCapture::Take()
     return std::exchange(mMessages, {});
 }
 
+void LogCapture::StepAside(bool aside)
+{
+    SetActiveTarget(aside ? mPrevious : this);
+}
+
 void LogCapture::DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&)
 {
     if (level <= wxLOG_Warning)

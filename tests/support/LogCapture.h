@@ -13,6 +13,8 @@ public:
 
     // The messages since the last call.
     std::vector<std::string> Take();
+    // Until the next call, messages go to the program's own log, which shows them on the screen.
+    void StepAside(bool aside);
 
 private:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override;

@@ -84,6 +84,25 @@ TEST_F(ShapesColorTables, ALongerImportEnlargesTheTableOnShow)
     EXPECT_THAT(mFolder.Read("out.gpl").String(), HasSubstr("\n3 6 200\n0 0 0\n"));
 }
 
+TEST_F(ShapesColorTables, TheReasonForARefusalAndItsBoxLieInFrontOfTheWindow)
+{
+    OpenAt(COLOR_TABLES);
+    mDialogs.ShowBoxes();
+    mLog.StepAside(true);
+    MenuWithPath(MENU_SHAPES_ADD_COLOR_TABLE, mFolder.Write("odd.act", Bytes(770)));
+    mLog.StepAside(false);
+
+    EXPECT_THAT(mDialogs.TakeMessages(),
+                ElementsAre("Vantorel Error: This Adobe Color Table file has an invalid size: will "
+                            "not try to load it.",
+                            StartsWith("Error loading color table: Sorry, could not load")));
+    const std::string title = mFrame->GetTitle().utf8_string();
+    EXPECT_THAT(mDialogs.TakeScreens(),
+                ElementsAre(ElementsAre("Vantorel Workspace", title, "Vantorel Error"),
+                            ElementsAre("Vantorel Workspace", title, "Error loading color table")));
+    EXPECT_FALSE(mDocument->IsModified());
+}
+
 TEST_F(ShapesColorTables, PicturesFollowTheTableTheyAreDrawnWith)
 {
     OpenAt(BITMAPS, {.frames = {FrameRecord(0)}, .bitmaps = {PlainBitmap(20, 20, 1)}});

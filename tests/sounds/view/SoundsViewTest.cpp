@@ -243,6 +243,28 @@ TEST_F(SoundsWindow, ARefusedImportChangesNothing)
     EXPECT_FALSE(mDocument->IsModified());
 }
 
+TEST_F(SoundsWindow, TheReasonForARefusalAndItsBoxLieInFrontOfTheWindow)
+{
+    Show(SoundsFile(2, 1, {{Sound(30)}, {}}));
+    Focus(EIGHT_BIT_LIST);
+    mFolder.Run("sox -n -r 22050 -c 3 -b 16 three.wav synth 0.1 sine 440");
+    mDialogs.ChoosePath(mFolder.Path("three.wav"));
+    mDialogs.ShowBoxes();
+    mLog.StepAside(true);
+    ChooseMenu(mFrame, MENU_SOUNDS_IMPORT_SOUND);
+    mLog.StepAside(false);
+
+    EXPECT_THAT(mDialogs.TakeMessages(),
+                ElementsAre("Vantorel Error: [AppleSoundHeader] The file has 3 channels; a sound "
+                            "is mono or stereo.",
+                            "Error: Error importing sound"));
+    const std::string title = mFrame->GetTitle().utf8_string();
+    EXPECT_THAT(mDialogs.TakeScreens(),
+                ElementsAre(ElementsAre("Vantorel Workspace", title, "Vantorel Error"),
+                            ElementsAre("Vantorel Workspace", title, "Error")));
+    EXPECT_FALSE(mDocument->IsModified());
+}
+
 TEST_F(SoundsWindow, ADoubleClickPlaysThatSound)
 {
     const RecordingSpeaker speaker;

@@ -1,0 +1,56 @@
+#include "tests/support/Screen.h"
+
+// Xlib's macros stay in this file.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+Display* Connection()
+{
+    static const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr),
+                                                                     XCloseDisplay);
+    if (!display)
+        throw std::runtime_error("there is no display");
+    return display.get();
+}
+
+// The property's items, which are of `type` and `format` bits each; empty if it is missing.
+template <typename Item>
+std::vector<Item> Property(Window window, const char* name, Atom type)
+{
+    Display* display = Connection();
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::vector<Item> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                           type, &actualType, &format, &count, &left, &data) == Success &&
+        data) {
+        const auto* begin = reinterpret_cast<const Item*>(data);
+        items.assign(begin, begin + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
+}
+
+} // namespace
+
+std::vector<std::string> WindowsFromBottom()
+{
+    Display* display = Connection();
+    std::vector<std::string> titles;
+    for (const unsigned long window : Property<unsigned long>(
+             DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
+        const auto name =
+            Property<char>(window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+        titles.emplace_back(name.begin(), name.end());
+    }
+    return titles;
+}
