@@ -119,13 +119,15 @@ void SoundsView::SoundPermutationDoubleClicked(wxCommandEvent&)
 
 void SoundsView::MenuDelete(wxCommandEvent&)
 {
-    if (SourceOf(wxWindow::FindFocus()) == wxNOT_FOUND || !SelectedPermutation())
+    if (SourceOf(wxWindow::FindFocus()) != mSelectedSource || !SelectedPermutation())
         return;
     Definition(mSelectedSource)->DeletePermutation(mSelectedPermutation);
     mDocument->Modify(true);
     Update();
 }
 
+// Only from the list that holds the focus: after a delete the selection may move to the other
+// list while the focus stays, and a second Delete would take a sound the user did not point at.
 void SoundsView::MenuAddSoundClass(wxCommandEvent&)
 {
     if (!mDocument->AddSoundDefinition())

@@ -200,6 +200,17 @@ TEST_F(SoundsWindow, DeleteRemovesTheSelectedPermutationOnlyFromAFocusedList)
     EXPECT_EQ(Saved(*mDocument), SoundsFile(2, 1, {{Sound(30)}, {Sound(40), Sound(42)}}));
 }
 
+TEST_F(SoundsWindow, ASecondDeleteInTheEmptiedListTakesNothingFromTheOther)
+{
+    Show(SoundsFile(2, 1, {{Sound(30)}, {Sound(40), Sound(41)}}));
+    MouseClick(EIGHT_BIT_LIST);
+    ChooseMenu(mFrame, wxID_DELETE);
+    EXPECT_EQ(Permutations(), "|[40] 41");
+    ChooseMenu(mFrame, wxID_DELETE);
+    EXPECT_EQ(Permutations(), "|[40] 41");
+    EXPECT_EQ(Saved(*mDocument), SoundsFile(2, 1, {{}, {Sound(40), Sound(41)}}));
+}
+
 TEST_F(SoundsWindow, AfterAClickOnAnEmptyListTheCommandsActOnThatList)
 {
     Show(SoundsFile(2, 1, {{Sound(30)}, {}}));
