@@ -39,4 +39,21 @@ TEST_F(Workspace, AnUnknownFileIsRefusedButItsFolderIsRemembered)
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
 }
 
+TEST_F(Workspace, AllReasonsForAFailedOpenAreShownInOneBoxInFront)
+{
+    mDialogs.ChoosePath(mFolder.Write("Short.shpA", Bytes().Text("7 bytes")));
+    mDialogs.ShowBoxes();
+    mLog.StepAside(true);
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    Settle();
+    mLog.StepAside(false);
+
+    EXPECT_THAT(mDialogs.TakeMessages(),
+                ElementsAre("Vantorel Error: [ShapesDocument] File too small to be a Tolvaren "
+                            "shapes file\n[ShapesDocument] There was an error while loading, see "
+                            "log"));
+    EXPECT_THAT(mDialogs.TakeScreens(),
+                ElementsAre(ElementsAre("Vantorel Workspace", "Vantorel Error")));
+}
+
 } // namespace
