@@ -1,11 +1,11 @@
 #include "physics/view/FieldControl.h"
 
 #include "common/Controls.h"
+#include "common/NumberField.h"
 #include "common/Numbers.h"
 #include "physics/model/Encodings.h"
 
 #include <wx/checkbox.h>
-#include <wx/textctrl.h>
 
 #include <bit>
 #include <utility>
@@ -59,7 +59,7 @@ wxWindow* CreateControl(wxWindow* parent, const Field& field)
         return choice;
     }
 
-    auto* text = new wxTextCtrl(parent, field.id);
+    auto* text = new NumberField(parent, field.id);
     text->Enable(field.kind != Kind::ReadOnly);
     return text;
 }
@@ -114,19 +114,26 @@ void FieldControl::Store(PhysicsDocument& document, int index, const wxCommandEv
     case Kind::Integer:
         if (typed)
             SetInteger(member, *typed);
+        Text()->AfterEdit(IntegerAt(member));
         break;
     case Kind::Collection:
     case Kind::ColorTable:
         if (typed && *typed >= 0 && *typed <= LastValue(mField.kind))
             SetInteger(member, *typed);
+        Text()->AfterEdit(IntegerAt(member));
         break;
-    case Kind::Real:
-        if (const auto real = ParseReal(edit.GetString()); real && RealToFixed(*real))
+    case Kind::Real: {
+        const auto real = ParseReal(edit.GetString());
+        const bool taken = real && RealToFixed(*real);
+        if (taken)
             RealAt(member) = *real;
+        Text()->AfterEdit(taken, FormatReal(RealAt(member), kDecimals));
         break;
+    }
     case Kind::Angle:
         if (typed && std::in_range<std::int16_t>(*typed))
             RealAt(member) = AngleToDegrees(*typed);
+        Text()->AfterEdit(DegreesToAngle(RealAt(member)));
         break;
     case Kind::Choice:
         SetInteger(member, edit.GetInt() - 1);
@@ -151,9 +158,14 @@ void FieldControl::SetNoCollection(PhysicsDocument& document, int index)
     Fill(document, index);
 }
 
+NumberField* FieldControl::Text() const
+{
+    return static_cast<NumberField*>(mWindow);
+}
+
 void FieldControl::ShowText(const wxString& text)
 {
-    static_cast<wxTextCtrl*>(mWindow)->ChangeValue(text);
+    Text()->ShowStored(text);
 }
 
 void FieldControl::ShowItem(int item)

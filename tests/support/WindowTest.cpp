@@ -140,3 +140,15 @@ void Click(wxWindow* button)
     ExpectUsable(button);
     Notify(button, wxEVT_BUTTON, 0);
 }
+
+void MoveFocus(wxWindow* control)
+{
+    ExpectUsable(control);
+    control->SetFocus();
+    WaitUntil([control] { return control->HasFocus(); });
+}
+
+bool MarkedNotStored(const wxWindow* control)
+{
+    return control->UseBackgroundColour();
+}

@@ -43,6 +43,12 @@ void Type(wxWindow* textField, const wxString& text);
 void Pick(wxWindow* choiceOrList, int item);
 void Tick(wxWindow* checkBox, bool checked);
 void Click(wxWindow* button);
+// Gives the control the keyboard focus and waits until it has it; the one that had it has then
+// been told that it lost it.
+void MoveFocus(wxWindow* control);
+
+// Whether the control is marked as showing a text that is not stored: it has a colour of its own.
+bool MarkedNotStored(const wxWindow* control);
 
 // The first window of that class below `parent`, optionally by identifier; null if there is none.
 template <typename Window>
