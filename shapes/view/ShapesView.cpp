@@ -202,7 +202,7 @@ wxString ShapesView::AskForFileToSave(const wxString& message, const wxString& n
 }
 
 // Unlike SetValue, this does not count as an edit.
-void ShapesView::ShowNumber(wxTextCtrl* field, int number)
+void ShapesView::ShowNumber(NumberField* field, int number)
 {
-    field->ChangeValue(wxString::Format("%d", number));
+    field->ShowStored(wxString::Format("%d", number));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EditorView.h"
+#include "common/NumberField.h"
 #include "shapes/model/ShapesDocument.h"
 #include "shapes/view/ShapesControlId.h"
 #include "shapes/view/ShapesTreeItemData.h"
@@ -50,7 +51,7 @@ private:
     wxString AskForFileToOpen(const wxString& message, const wxString& wildcard);
     wxString AskForFileToSave(const wxString& message, const wxString& name,
                               const wxString& wildcard);
-    static void ShowNumber(wxTextCtrl* field, int number);
+    static void ShowNumber(NumberField* field, int number);
 
     // ShapesViewTree.cpp
     const ShapesTreeItemData* DataOf(const wxTreeItemId& item) const;
@@ -145,6 +146,7 @@ private:
     void SetBitmapIndex(int index);
     void ToggleFrameCheckboxes(wxCommandEvent& event);
     void EditFrameFields(wxCommandEvent& event);
+    void StoreFrameNumber(ShapesFrame& frame, int id, int number);
     void OnFramePointDrag(wxCommandEvent& event);
     void MenuShapesNewFrame(wxCommandEvent& event);
     void FrameDelete(wxCommandEvent& event) { DoDeleteFrame(event.GetInt()); }
@@ -196,10 +198,10 @@ private:
     wxStaticBox* mVersionBox = nullptr;
     wxStaticText* mVersionUndefinedText = nullptr;
     wxSizer* mVersionGrid = nullptr;
-    wxTextCtrl* mVersionField = nullptr;
+    NumberField* mVersionField = nullptr;
     wxChoice* mCollectionTypeChoice = nullptr;
-    wxTextCtrl* mFlagsField = nullptr;
-    wxTextCtrl* mCollectionScaleFactorField = nullptr;
+    NumberField* mFlagsField = nullptr;
+    NumberField* mCollectionScaleFactorField = nullptr;
 
     wxSizer* mColorTablesSizer = nullptr;
     CTBrowser* mCTBrowser = nullptr;
@@ -229,19 +231,19 @@ private:
     wxCheckBox* mXMirrorCheckbox = nullptr;
     wxCheckBox* mYMirrorCheckbox = nullptr;
     wxCheckBox* mKeypointObscuredCheckbox = nullptr;
-    wxTextCtrl* mFrameScaleFactorField = nullptr;
-    wxTextCtrl* mOriginXField = nullptr;
-    wxTextCtrl* mOriginYField = nullptr;
-    wxTextCtrl* mKeypointXField = nullptr;
-    wxTextCtrl* mKeypointYField = nullptr;
-    wxTextCtrl* mMinimumLightnessField = nullptr;
+    NumberField* mFrameScaleFactorField = nullptr;
+    NumberField* mOriginXField = nullptr;
+    NumberField* mOriginYField = nullptr;
+    NumberField* mKeypointXField = nullptr;
+    NumberField* mKeypointYField = nullptr;
+    NumberField* mMinimumLightnessField = nullptr;
     FrameView* mFrameView = nullptr;
 
     wxSizer* mSequenceBoxSizer = nullptr;
     wxStaticBox* mSequenceBox = nullptr;
     wxTextCtrl* mSequenceNameField = nullptr;
     wxChoice* mSequenceTypeChoice = nullptr;
-    wxTextCtrl* mFramesPerViewField = nullptr;
+    NumberField* mFramesPerViewField = nullptr;
     wxChoice* mTransferModeChoice = nullptr;
     SequenceView* mSequenceView = nullptr;
 

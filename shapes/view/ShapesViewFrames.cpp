@@ -19,6 +19,19 @@ constexpr std::int16_t ShapesFrame::*kCoordinates[] = {
     &ShapesFrame::mOriginX, &ShapesFrame::mOriginY, &ShapesFrame::mKeypointX,
     &ShapesFrame::mKeypointY};
 
+// What the frame holds of the field with that identifier.
+int FrameNumber(const ShapesFrame& frame, int id)
+{
+    switch (id) {
+    case FIELD_FRAME_SCALE_FACTOR:
+        return frame.mScaleFactor;
+    case FIELD_MINIMUM_LIGHTNESS:
+        return frame.LightnessPercent();
+    default:
+        return frame.*kCoordinates[id - FIELD_ORIGIN_X];
+    }
+}
+
 } // namespace
 
 void ShapesView::CreateFramesPanel()
@@ -44,7 +57,7 @@ wxSizer* ShapesView::CreateFrameGrid()
     };
     const auto addField = [&](int id, const wxString& label) {
         AddLabel(grid, label, kLabelWidth);
-        auto* field = new wxTextCtrl(mMainPanel, id, "0");
+        auto* field = new NumberField(mMainPanel, id, "0");
         grid->Add(AtLeastWide(field, kFieldWidth), 0, wxALIGN_CENTER_VERTICAL);
         return field;
     };
@@ -79,6 +92,7 @@ void ShapesView::ShowSelectedFrame()
             mBitmapIndexSpin->SetRange(-1, static_cast<int>(Chunk()->BitmapCount()) - 1);
             mBitmapIndexSpin->SetValue(frame->mBitmapIndex);
         }
+        MarkNotStored(mBitmapIndexSpin, false);
         mXMirrorCheckbox->SetValue(frame->mXMirror);
         mYMirrorCheckbox->SetValue(frame->mYMirror);
         mKeypointObscuredCheckbox->SetValue(frame->mKeypointObscured);
@@ -105,12 +119,16 @@ void ShapesView::OnFrameSelect(wxCommandEvent& event)
 }
 
 // The spin control reports a typed number only when it loses the focus, which is too late for
-// Ctrl+S or a click on another frame.
+// Ctrl+S or a click on another frame. Then GTK puts a number within the range in its place and
+// reports that too, which takes the mark away.
 void ShapesView::BitmapIndexTyped(wxCommandEvent& event)
 {
     const auto index = ParseInteger(event.GetString());
-    if (index && *index >= mBitmapIndexSpin->GetMin() && *index <= mBitmapIndexSpin->GetMax())
+    const bool taken =
+        index && *index >= mBitmapIndexSpin->GetMin() && *index <= mBitmapIndexSpin->GetMax();
+    if (taken)
         SetBitmapIndex(*index);
+    MarkNotStored(mBitmapIndexSpin, !taken);
 }
 
 void ShapesView::SetBitmapIndex(int index)
@@ -139,23 +157,29 @@ void ShapesView::ToggleFrameCheckboxes(wxCommandEvent& event)
 void ShapesView::EditFrameFields(wxCommandEvent& event)
 {
     ShapesFrame* frame = mFrameView->GetFrame();
-    const auto number = ParseInteger(event.GetString());
-    if (!frame || !number)
+    if (!frame)
         return;
+    if (const auto number = ParseInteger(event.GetString()))
+        StoreFrameNumber(*frame, event.GetId(), *number);
+    static_cast<NumberField*>(event.GetEventObject())
+        ->AfterEdit(FrameNumber(*frame, event.GetId()));
+}
 
-    if (event.GetId() == FIELD_MINIMUM_LIGHTNESS) {
-        const int percent = std::clamp(*number, 0, 100);
-        if (percent != *number) {
+void ShapesView::StoreFrameNumber(ShapesFrame& frame, int id, int number)
+{
+    if (id == FIELD_MINIMUM_LIGHTNESS) {
+        const int percent = std::clamp(number, 0, 100);
+        if (percent != number) {
             wxBell();
             ShowNumber(mMinimumLightnessField, percent);
         }
-        frame->SetLightnessPercent(percent);
+        frame.SetLightnessPercent(percent);
     } else {
-        if (event.GetId() == FIELD_FRAME_SCALE_FACTOR)
-            frame->mScaleFactor = *number;
+        if (id == FIELD_FRAME_SCALE_FACTOR)
+            frame.mScaleFactor = number;
         else
-            frame->*kCoordinates[event.GetId() - FIELD_ORIGIN_X] = *number;
-        Chunk()->UpdateScaledRectangle(*frame);
+            frame.*kCoordinates[id - FIELD_ORIGIN_X] = number;
+        Chunk()->UpdateScaledRectangle(frame);
     }
     GetDocument()->Modify(true);
     mFrameView->Refresh();

@@ -43,14 +43,14 @@ constexpr const char* kTransferModes[] = {"Normal",
                                           "Fast wander",
                                           "Big landscape"};
 
-struct NumberField {
+struct SequenceNumber {
     int id;
     const char* label;
     ShapesSequence::Number member;
 };
 
 // Those numbered below CHOICE_TRANSFER_MODE stand in the left grid, the others in the right one.
-constexpr NumberField kNumberFields[] = {
+constexpr SequenceNumber kNumberFields[] = {
     {FIELD_TICKS_PER_FRAME, "Ticks per frame:", &ShapesSequence::mTicksPerFrame},
     {FIELD_LOOP_FRAME, "Loop at frame:", &ShapesSequence::mLoopFrame},
     {FIELD_KEY_FRAME, "Key frame:", &ShapesSequence::mKeyFrame},
@@ -68,6 +68,17 @@ int TypeOfCode(int code)
             return i;
     }
     return -1;
+}
+
+ShapesSequence::Number MemberOf(int id)
+{
+    return std::ranges::find(kNumberFields, id, &SequenceNumber::id)->member;
+}
+
+// What the sequence holds of the number field with that identifier.
+int SequenceNumberOf(const ShapesSequence& sequence, int id)
+{
+    return id == FIELD_FRAMES_PER_VIEW ? sequence.FramesPerView() : sequence.*MemberOf(id);
 }
 
 } // namespace
@@ -105,12 +116,12 @@ wxSizer* ShapesView::CreateSequenceGrids()
     for (const SequenceType& type : kSequenceTypes)
         mSequenceTypeChoice->Append(type.label);
     mFramesPerViewField =
-        add("Frames per view:", new wxTextCtrl(mMainPanel, FIELD_FRAMES_PER_VIEW));
+        add("Frames per view:", new NumberField(mMainPanel, FIELD_FRAMES_PER_VIEW));
     mTransferModeChoice = add("Transfer mode:", new wxChoice(mMainPanel, CHOICE_TRANSFER_MODE));
     for (const char* mode : kTransferModes)
         mTransferModeChoice->Append(mode);
-    for (const NumberField& field : kNumberFields)
-        add(field.label, new wxTextCtrl(mMainPanel, field.id));
+    for (const SequenceNumber& field : kNumberFields)
+        add(field.label, new NumberField(mMainPanel, field.id));
     mTransferModeChoice->MoveAfterInTabOrder(mMainPanel->FindWindow(FIELD_KEY_FRAME));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -140,8 +151,8 @@ void ShapesView::ShowSelectedSequence()
     mSequenceTypeChoice->SetSelection(std::max(type, 0));
     ShowNumber(mFramesPerViewField, sequence->FramesPerView());
     SelectOrClear(mTransferModeChoice, sequence->mTransferMode);
-    for (const NumberField& field : kNumberFields)
-        ShowNumber(static_cast<wxTextCtrl*>(mMainPanel->FindWindow(field.id)),
+    for (const SequenceNumber& field : kNumberFields)
+        ShowNumber(static_cast<NumberField*>(mMainPanel->FindWindow(field.id)),
                    sequence->*field.member);
     UpdateCounts();
     {
@@ -172,19 +183,21 @@ void ShapesView::EditSequenceFields(wxCommandEvent& event)
     if (event.GetId() == FIELD_SEQUENCE_NAME) {
         sequence->SetName(event.GetString());
         RelabelSequenceNode();
-    } else {
-        const auto number = ParseInteger(event.GetString());
-        if (!number || !StoreSequenceNumber(*sequence, event.GetId(), *number))
-            return;
+        GetDocument()->Modify(true);
+        return;
     }
-    GetDocument()->Modify(true);
+
+    const auto number = ParseInteger(event.GetString());
+    if (number && StoreSequenceNumber(*sequence, event.GetId(), *number))
+        GetDocument()->Modify(true);
+    static_cast<NumberField*>(event.GetEventObject())
+        ->AfterEdit(SequenceNumberOf(*sequence, event.GetId()));
 }
 
 bool ShapesView::StoreSequenceNumber(ShapesSequence& sequence, int id, int number)
 {
     if (id != FIELD_FRAMES_PER_VIEW)
-        return sequence.SetNumber(std::ranges::find(kNumberFields, id, &NumberField::id)->member,
-                                  number);
+        return sequence.SetNumber(MemberOf(id), number);
     if (!sequence.SetFramesPerView(number, mSequenceRows))
         return false;
     ShowSequenceCells(sequence);

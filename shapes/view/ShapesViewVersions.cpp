@@ -48,7 +48,7 @@ void ShapesView::CreateVersionPanel()
         control->Disable();
         return control;
     };
-    const auto newField = [this] { return new wxTextCtrl(mMainPanel, wxID_ANY, "0"); };
+    const auto newField = [this] { return new NumberField(mMainPanel, wxID_ANY, "0"); };
     mVersionField = addReadOnly("Version:", newField());
     mCollectionTypeChoice = addReadOnly("Collection type:", new wxChoice(mMainPanel, wxID_ANY));
     for (const char* type : kCollectionTypes)

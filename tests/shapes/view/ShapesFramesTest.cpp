@@ -72,6 +72,28 @@ TEST_F(ShapesFrames, ATypedBitmapIndexCountsAtOnce)
     ExpectSaves(mExpected);
 }
 
+TEST_F(ShapesFrames, ANumberThatIsNotStoredIsMarkedUntilTheFieldIsLeft)
+{
+    wxWindow* origin = Control(FIELD_ORIGIN_X);
+    const wxString stored = TextOf(FIELD_ORIGIN_X);
+    MoveFocus(origin);
+    Type(origin, "1x");
+    EXPECT_TRUE(MarkedNotStored(origin));
+    MoveFocus(Control(SPIN_BITMAP_INDEX));
+    EXPECT_EQ(TextOf(FIELD_ORIGIN_X), stored);
+    EXPECT_FALSE(MarkedNotStored(origin));
+
+    // Leaving the spin control, GTK puts the nearest index of the range in place of its text.
+    auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);
+    mFolder.Run("xdotool key End BackSpace 1 9");
+    WaitUntil([spin] { return MarkedNotStored(spin); });
+    MoveFocus(Control(FRAME_BROWSER));
+    WaitUntil([spin] { return !MarkedNotStored(spin); });
+    EXPECT_EQ(spin->GetValue(), 2);
+    mExpected.frames[1].PadTo(6).U16({2, 1, 2, 3, 4, -10, 20, 20, 0, 20, -20}).PadTo(36);
+    ExpectSaves(mExpected);
+}
+
 TEST_F(ShapesFrames, FramesAreDeletedAndAdded)
 {
     Menu(wxID_DELETE);

@@ -49,6 +49,33 @@ TEST_F(ShapesSequences, ANumberThatWouldNotLoadIsNotStored)
     EXPECT_EQ(Saved(*mDocument), ShapesFile(mChunk));
 }
 
+TEST_F(ShapesSequences, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStoredOneOnceLeft)
+{
+    const struct {
+        int id;
+        const char* typed;
+        bool marked;
+        const char* shown; // once the field has lost the focus
+    } cases[] = {
+        {FIELD_FIRST_FRAME_SOUND, "-5", true, "-1"}, // the file would not load
+        {FIELD_LAST_FRAME_SOUND, "2x", true, "-1"},  // not a number
+        {FIELD_FRAMES_PER_VIEW, "-", true, "2"},
+        {FIELD_TICKS_PER_FRAME, "65539", true, "3"}, // its low 16 bits are stored
+        {FIELD_KEY_FRAME, "+0", false, "0"},
+    };
+    OpenFirstSequence();
+    for (const auto& [id, typed, marked, shown] : cases) {
+        MoveFocus(Control(id));
+        Type(Control(id), typed);
+        EXPECT_EQ(MarkedNotStored(Control(id)), marked) << id;
+        MoveFocus(mTree);
+        EXPECT_EQ(TextOf(id), shown) << id;
+        EXPECT_FALSE(MarkedNotStored(Control(id))) << id;
+    }
+    mChunk.sequences[0].Put16(42, 3);
+    ExpectSaves(mChunk);
+}
+
 TEST_F(ShapesSequences, RetypingTheLengthKeepsTheCellsWhileTheSequenceStaysSelected)
 {
     mChunk.sequences = {SequenceRecord("", 1, 3, {2, 1, 0}), SequenceRecord("", 1, 1, {1})};
