@@ -3,6 +3,7 @@
 #include "app/Menus.h"
 #include "common/Controls.h"
 #include "common/DefaultNames.h"
+#include "common/NumberField.h"
 #include "sounds/model/SoundsDocument.h"
 
 #include <wx/checkbox.h>
@@ -10,7 +11,6 @@
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include <utility>
 
@@ -72,7 +72,7 @@ void SoundsView::FillPermutationLists()
 void SoundsView::FillForm(const SoundsDefinition& definition)
 {
     mClassNumberText->SetLabel(wxString::Format("%d", mSelectedClass));
-    mClassIdField->ChangeValue(wxString::Format("%d", definition.mClassId));
+    mClassIdField->ShowStored(wxString::Format("%d", definition.mClassId));
     for (std::size_t bit = 0; bit < kFlags.size(); ++bit)
         (this->*kFlags[bit].checkbox)->SetValue((definition.mSoundFlags >> bit & 1) != 0);
     // A radio box cannot show that none of its items applies.
@@ -80,8 +80,8 @@ void SoundsView::FillForm(const SoundsDefinition& definition)
         std::cmp_less(definition.mBehavior, mVolumeRadioBox->GetCount()))
         mVolumeRadioBox->SetSelection(definition.mBehavior);
     SelectOrClear(mChanceChoice, definition.GetChance());
-    mLowPitchField->ChangeValue(wxString::FromCDouble(definition.mLowPitch));
-    mHighPitchField->ChangeValue(wxString::FromCDouble(definition.mHighPitch));
+    mLowPitchField->ShowStored(wxString::FromCDouble(definition.mLowPitch));
+    mHighPitchField->ShowStored(wxString::FromCDouble(definition.mHighPitch));
 }
 
 void SoundsView::SelectPermutation(int source, int permutation)

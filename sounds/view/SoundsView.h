@@ -6,6 +6,7 @@
 #include <functional>
 
 class AppleSoundHeader;
+class NumberField;
 class SoundsDefinition;
 class SoundsDocument;
 class wxCheckBox;
@@ -14,7 +15,6 @@ class wxListBox;
 class wxPanel;
 class wxRadioBox;
 class wxStaticText;
-class wxTextCtrl;
 
 // The sound classes beside the selected one's settings and permutations. The form shows the 8-bit
 // definition, and an edit goes into both; a permutation command acts on one source only.
@@ -85,11 +85,11 @@ private:
     void MenuExportSound(wxCommandEvent& event);
     void MenuImportSound(wxCommandEvent& event);
     void EditSettings(const std::function<void(SoundsDefinition&)>& edit);
-    void EditPitch(double SoundsDefinition::*pitch, const wxString& text);
+    void EditPitch(NumberField* field, double SoundsDefinition::*pitch, const wxString& text);
     void ShowMessage(const wxString& title, const wxString& text) const;
 
     wxPanel* mMainPanel = nullptr;
-    wxTextCtrl* mClassIdField = nullptr;
+    NumberField* mClassIdField = nullptr;
     wxStaticText* mClassNumberText = nullptr;
     wxListBox* mClassList = nullptr;
     wxCheckBox* mRestartCheckbox = nullptr;
@@ -101,8 +101,8 @@ private:
     wxCheckBox* mAmbientCheckbox = nullptr;
     wxRadioBox* mVolumeRadioBox = nullptr;
     wxChoice* mChanceChoice = nullptr;
-    wxTextCtrl* mLowPitchField = nullptr;
-    wxTextCtrl* mHighPitchField = nullptr;
+    NumberField* mLowPitchField = nullptr;
+    NumberField* mHighPitchField = nullptr;
     wxListBox* mEightBitList = nullptr;
     wxListBox* mSixteenBitList = nullptr;
     wxCheckBox* mRemapCheckbox = nullptr; // has no effect

@@ -1,6 +1,7 @@
 // What the controls and the menu commands do.
 
 #include "app/Menus.h"
+#include "common/NumberField.h"
 #include "common/Numbers.h"
 #include "sounds/model/SoundsDocument.h"
 #include "sounds/view/SoundsView.h"
@@ -8,7 +9,6 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 wxBEGIN_EVENT_TABLE(SoundsView, wxView)
@@ -42,6 +42,10 @@ void SoundsView::SoundClassIdChanged(wxCommandEvent& event)
         if (id)
             definition.mClassId = static_cast<std::int16_t>(*id);
     });
+    if (const SoundsDefinition* shown = Definition(SoundsDocument::kEightBitSource))
+        mClassIdField->AfterEdit(shown->mClassId);
+    else
+        mClassIdField->AfterEdit(false, wxEmptyString);
 }
 
 void SoundsView::VolumeButtonChanged(wxCommandEvent& event)
@@ -66,15 +70,16 @@ void SoundsView::FlagsChanged(wxCommandEvent& event)
 
 void SoundsView::LowPitchValueChanged(wxCommandEvent& event)
 {
-    EditPitch(&SoundsDefinition::mLowPitch, event.GetString());
+    EditPitch(mLowPitchField, &SoundsDefinition::mLowPitch, event.GetString());
 }
 
 void SoundsView::HighPitchValueChanged(wxCommandEvent& event)
 {
-    EditPitch(&SoundsDefinition::mHighPitch, event.GetString());
+    EditPitch(mHighPitchField, &SoundsDefinition::mHighPitch, event.GetString());
 }
 
-void SoundsView::EditPitch(double SoundsDefinition::*pitch, const wxString& text)
+void SoundsView::EditPitch(NumberField* field, double SoundsDefinition::*pitch,
+                           const wxString& text)
 {
     const auto number = ParseReal(text);
     const auto value = number ? SoundsDefinition::NearestPitch(*number) : std::nullopt;
@@ -82,6 +87,10 @@ void SoundsView::EditPitch(double SoundsDefinition::*pitch, const wxString& text
         if (value)
             definition.*pitch = *value;
     });
+    if (const SoundsDefinition* shown = Definition(SoundsDocument::kEightBitSource))
+        field->AfterEdit(value.has_value(), wxString::FromCDouble(shown->*pitch));
+    else
+        field->AfterEdit(false, wxEmptyString);
 }
 
 void SoundsView::EditSettings(const std::function<void(SoundsDefinition&)>& edit)

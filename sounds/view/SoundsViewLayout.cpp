@@ -1,6 +1,7 @@
 // Building the window.
 
 #include "app/Menus.h"
+#include "common/NumberField.h"
 #include "sounds/model/SoundsDocument.h"
 #include "sounds/view/SoundsView.h"
 
@@ -12,7 +13,6 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 namespace {
 
@@ -72,7 +72,7 @@ wxSizer* SoundsView::CreateClassesColumn()
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(CreateLabel("Sound classes: "));
 
-    mClassIdField = new wxTextCtrl(mMainPanel, CLASS_ID_FIELD);
+    mClassIdField = new NumberField(mMainPanel, CLASS_ID_FIELD);
     mClassNumberText = new wxStaticText(mMainPanel, CLASS_NUMBER_TEXT, "");
     auto* grid = new wxFlexGridSizer(2, 2, 0);
     AddRow(grid, CreateLabel("Class ID: "), mClassIdField);
@@ -123,8 +123,8 @@ wxSizer* SoundsView::CreateSettingsGrid()
         chances.Add(wxString::Format("%d%%", 100 - 10 * index));
     mChanceChoice =
         new wxChoice(mMainPanel, CHANCE_CHOICE, wxDefaultPosition, wxDefaultSize, chances);
-    mLowPitchField = new wxTextCtrl(mMainPanel, LOW_PITCH_FIELD);
-    mHighPitchField = new wxTextCtrl(mMainPanel, HIGH_PITCH_FIELD);
+    mLowPitchField = new NumberField(mMainPanel, LOW_PITCH_FIELD);
+    mHighPitchField = new NumberField(mMainPanel, HIGH_PITCH_FIELD);
 
     auto* grid = new wxFlexGridSizer(2, 3, 0);
     AddRow(grid, CreateLabel("Chance: "), mChanceChoice);

@@ -146,6 +146,38 @@ TEST_F(SoundsWindow, SettingsGoIntoBothSourcesAndAreSaved)
     EXPECT_EQ(Saved(*mDocument), file);
 }
 
+TEST_F(SoundsWindow, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStoredOneOnceLeft)
+{
+    Bytes file = SoundsFile(2, 1, {{}, {}});
+    Show(file);
+    const wxString lowPitch = Control<wxTextCtrl>(LOW_PITCH_FIELD)->GetValue();
+    const struct {
+        int id;
+        std::vector<const char*> typed; // one after the other, as keystrokes would
+        bool marked;
+        wxString shown; // once the field has lost the focus
+    } cases[] = {
+        {CLASS_ID_FIELD, {"1", "12", "12x"}, true, "12"},
+        {CLASS_ID_FIELD, {"70000"}, true, "4464"},
+        {CLASS_ID_FIELD, {"-7"}, false, "-7"},
+        {LOW_PITCH_FIELD, {"-1"}, true, lowPitch},
+        {HIGH_PITCH_FIELD, {"2.50"}, false, "2.5"},
+    };
+    for (const auto& [id, typed, marked, shown] : cases) {
+        auto* field = Control<wxTextCtrl>(id);
+        MoveFocus(field);
+        for (const char* text : typed)
+            Type(field, text);
+        EXPECT_EQ(MarkedNotStored(field), marked) << typed.back();
+        MoveFocus(Control(CLASS_LIST));
+        EXPECT_EQ(field->GetValue(), shown) << typed.back();
+        EXPECT_FALSE(MarkedNotStored(field)) << typed.back();
+    }
+    for (const std::size_t record : {RecordAt(0), RecordAt(1)})
+        file.Put16(record, -7).Put32(record + 12, 0x28000);
+    EXPECT_EQ(Saved(*mDocument), file);
+}
+
 TEST_F(SoundsWindow, WarnsOnceOfDifferingOrSingleSources)
 {
     Show(SoundsFile(2, 2, {{}, {}, {}, {}}).Put32(RecordAt(3) + 12, 1));
