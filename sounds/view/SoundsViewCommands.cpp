@@ -126,6 +126,8 @@ void SoundsView::SoundPermutationDoubleClicked(wxCommandEvent&)
     }
 }
 
+// Only from the list that holds the focus: after a delete the selection may move to the other
+// list while the focus stays, and a second Delete would take a sound the user did not point at.
 void SoundsView::MenuDelete(wxCommandEvent&)
 {
     if (SourceOf(wxWindow::FindFocus()) != mSelectedSource || !SelectedPermutation())
@@ -135,8 +137,6 @@ void SoundsView::MenuDelete(wxCommandEvent&)
     Update();
 }
 
-// Only from the list that holds the focus: after a delete the selection may move to the other
-// list while the focus stays, and a second Delete would take a sound the user did not point at.
 void SoundsView::MenuAddSoundClass(wxCommandEvent&)
 {
     if (!mDocument->AddSoundDefinition())
