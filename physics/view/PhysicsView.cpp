@@ -2,7 +2,11 @@
 
 #include "common/DefaultNames.h"
 
+#include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(PhysicsView, wxView);
 
@@ -55,6 +59,7 @@ namespace {
 
 constexpr int kTreeWidth = 300;
 constexpr int kFormBorder = 10;
+constexpr int kScrollStep = 10;
 
 } // namespace
 
@@ -63,16 +68,20 @@ bool PhysicsView::OnCreate(wxDocument* document, long)
     CreateFrame("Physics", wxDefaultSize);
     mMainSizer = new wxBoxSizer(wxHORIZONTAL);
     mMainPanel = new wxPanel(mFrame);
-    mControls = FormControls(mMainPanel);
+    mFormArea = new wxScrolledWindow(mMainPanel);
+    mForms = new wxPanel(mFormArea);
+    mFormSizer = new wxBoxSizer(wxHORIZONTAL);
+    mControls = FormControls(mForms);
 
     mTree = new wxTreeCtrl(mMainPanel, wxID_ANY, wxDefaultPosition, {kTreeWidth, wxDefaultCoord},
                            wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
     mTree->AddRoot(document->GetFilename());
     mMainSizer->Add(mTree, 0, wxEXPAND);
+    mMainSizer->Add(mFormArea, 1, wxEXPAND);
 
     mDummySizer = new wxBoxSizer(wxVERTICAL);
-    mDummySizer->Add(new wxPanel(mMainPanel), 1, wxEXPAND);
-    mMainSizer->Add(mDummySizer, 1);
+    mDummySizer->Add(new wxPanel(mForms), 1, wxEXPAND);
+    mFormSizer->Add(mDummySizer, 1);
     mShownSizer = mDummySizer;
 
     CreateAliens();
@@ -81,9 +90,12 @@ bool PhysicsView::OnCreate(wxDocument* document, long)
     CreateShots();
     CreateWeapons();
 
-    MakeRoomForLargestForm();
+    mForms->SetSizer(mFormSizer);
+    auto* scrolled = new wxBoxSizer(wxVERTICAL);
+    scrolled->Add(mForms, 1, wxEXPAND);
+    mFormArea->SetSizer(scrolled);
     mMainPanel->SetSizer(mMainSizer);
-    mMainSizer->SetSizeHints(mFrame);
+    MakeRoomForLargestForm();
 
     mMenuBar = mFrame->GetMenuBar();
     mFrame->Centre(wxBOTH);
@@ -109,21 +121,55 @@ void PhysicsView::CreateWeapons()
 
 void PhysicsView::AddForm(wxSizer* form)
 {
-    mMainSizer->Add(form, 1, wxALL, kFormBorder);
-    mMainSizer->Hide(form);
+    mFormSizer->Add(form, 1, wxALL, kFormBorder);
+    mFormSizer->Hide(form);
 }
 
+// So that the window keeps its size from form to form. But the sizer keeps a window inside the work
+// area of its screen, so on a smaller screen the form area comes out short; then it scrolls.
 void PhysicsView::MakeRoomForLargestForm()
 {
     wxSize largest;
-    for (const wxSizerItem* item : mMainSizer->GetChildren()) {
-        if (item->IsSizer()) {
-            ShowOnly(item->GetSizer());
-            largest.IncTo(mMainSizer->GetMinSize());
-        }
+    for (const wxSizerItem* item : mFormSizer->GetChildren()) {
+        ShowOnly(item->GetSizer());
+        largest.IncTo(mFormSizer->GetMinSize());
     }
     ShowOnly(mDummySizer);
-    mMainSizer->SetMinSize(largest);
+
+    mFormArea->SetMinSize(largest);
+    mMainSizer->SetSizeHints(mFrame);
+    const wxSize cut = mMainSizer->GetMinSize() - mFrame->GetClientSize();
+    if (cut.x > 0 || cut.y > 0) {
+        // The scroll bar takes room across, which the screen may still have.
+        mFormArea->SetMinSize(largest + LetFormsScroll(cut.x > 0, cut.y > 0));
+        mMainSizer->SetSizeHints(mFrame);
+    }
+    mFormArea->SetMinSize(wxDefaultSize);
+}
+
+// Only the ways that are short, with scroll bars that stay, so that the room across them never
+// changes. Returns the room that they take.
+wxSize PhysicsView::LetFormsScroll(bool across, bool down)
+{
+    mFormArea->SetScrollRate(across ? kScrollStep : 0, down ? kScrollStep : 0);
+    mFormArea->ShowScrollbars(across ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER,
+                              down ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER);
+
+    // Over a choice, the wheel would pick another item where the user meant to scroll.
+    for (wxWindow* control : mForms->GetChildren()) {
+        if (dynamic_cast<wxChoice*>(control))
+            control->Bind(wxEVT_MOUSEWHEEL, &PhysicsView::ScrollForms, this);
+    }
+    return {down ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) : 0,
+            across ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y) : 0};
+}
+
+void PhysicsView::ScrollForms(wxMouseEvent& wheel)
+{
+    if (wheel.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+        return;
+    const int lines = wheel.GetWheelRotation() * wheel.GetLinesPerAction() / wheel.GetWheelDelta();
+    mFormArea->Scroll(wxDefaultCoord, std::max(0, mFormArea->GetViewStart().y - lines));
 }
 
 void PhysicsView::OnUpdate(wxView*, wxObject*)
@@ -178,7 +224,10 @@ void PhysicsView::OnTreeSelect(wxTreeEvent& event)
     ShowSelection();
     mMenuBar->Enable(wxID_COPY, CanCopyAndPaste());
     mMenuBar->Enable(wxID_PASTE, CanCopyAndPaste());
-    mMainSizer->Layout();
+    mFormArea->Scroll(0, 0);
+    mForms->InvalidateBestSize();
+    mFormArea->FitInside();
+    mForms->Layout();
     mFrame->Refresh();
 }
 
@@ -221,8 +270,8 @@ void PhysicsView::ShowOnly(wxSizer* form)
 {
     if (form == mShownSizer)
         return;
-    mMainSizer->Hide(mShownSizer);
-    mMainSizer->Show(form);
+    mFormSizer->Hide(mShownSizer);
+    mFormSizer->Show(form);
     mShownSizer = form;
 }
 

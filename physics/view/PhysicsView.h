@@ -5,10 +5,12 @@
 #include "physics/view/PhysicsTreeItemData.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 
 // The window of a physics file: a tree of all records, beside one form at a time. Each form is a
-// table in a source file of its own, and every edit goes straight into the selected record.
+// table in a source file of its own, and every edit goes straight into the selected record. The
+// window has room for the largest form, unless the screen is too small; then the forms scroll.
 class PhysicsView : public EditorView {
 public:
     bool OnCreate(wxDocument* document, long flags) override;
@@ -45,6 +47,8 @@ private:
     // Makes the sizer a form of the window, hidden for now.
     void AddForm(wxSizer* form);
     void MakeRoomForLargestForm();
+    wxSize LetFormsScroll(bool across, bool down);
+    void ScrollForms(wxMouseEvent& wheel);
     void ShowOnly(wxSizer* form);
     void ShowForm(wxSizer* form, int index);
     void StoreEdit(const wxCommandEvent& event);
@@ -81,8 +85,13 @@ private:
     void EditTriggerFields(wxCommandEvent& event) { StoreEdit(event); }
     void EditTriggerMenus(wxCommandEvent& event) { StoreEdit(event); }
 
-    wxBoxSizer* mMainSizer = nullptr;
+    wxBoxSizer* mMainSizer = nullptr; // the tree beside the form area
     wxPanel* mMainPanel = nullptr;
+    wxScrolledWindow* mFormArea = nullptr;
+    // Within the form area, and parent of every form's control. Scrolling moves it alone, not the
+    // hidden controls of the other forms.
+    wxPanel* mForms = nullptr;
+    wxBoxSizer* mFormSizer = nullptr; // the forms side by side, one of them shown
     wxMenuBar* mMenuBar = nullptr;
     wxTreeCtrl* mTree = nullptr;
     FormControls mControls;

@@ -2,6 +2,7 @@
 #include "common/Clipboard.h"
 #include "tests/physics/view/PhysicsWindow.h"
 
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -22,16 +23,21 @@ TEST_F(PhysicsViewTest, BrowsingRandomRecordsChangesNothingAndEveryFormFitsTheWi
 {
     const Chunks chunks = RandomChunks(6);
     const PhysicsWindow window(Open("physics", PhysicsFile(chunks)));
-    wxWindow* panel = window.tree->GetParent();
-    const wxSize room = window.frame->GetClientSize();
+    const auto* forms = Find<wxScrolledWindow>(window.frame);
+    wxSizer* shown = Find<wxPanel>(forms)->GetSizer();
+    const wxSize size = window.frame->GetSize();
 
     EXPECT_EQ(window.Items().size(), 5 + 6 * 6 + 6 + 6 + 2 + 6 * 3);
     for (const wxTreeItemId& item : window.Items()) {
         window.tree->SelectItem(item);
         Settle();
-        const wxSize needed = panel->GetSizer()->GetMinSize();
+        const wxSize needed = shown->CalcMin();
+        const wxSize room = forms->GetClientSize();
         EXPECT_TRUE(needed.x <= room.x && needed.y <= room.y) << window.tree->GetItemText(item);
+        EXPECT_EQ(window.frame->GetSize(), size) << window.tree->GetItemText(item);
     }
+    // On this screen, a form never needs to scroll.
+    EXPECT_EQ(forms->GetVirtualSize(), forms->GetClientSize());
     EXPECT_FALSE(window.document->IsModified());
     EXPECT_TRUE(window.Holds(chunks));
 }

@@ -1,0 +1,45 @@
+#include "tests/support/WindowTest.h"
+#include "tools/samples/PhysicsSample.h"
+#include "tools/samples/ShapesSample.h"
+#include "tools/samples/SoundsSample.h"
+
+#include <wx/app.h>
+#include <wx/display.h>
+
+// These run on a laptop's screen of 1366 x 768, lower than the largest physics form.
+namespace {
+
+wxString Describe(const wxRect& rect)
+{
+    return wxString::Format("%d,%d %dx%d", rect.x, rect.y, rect.width, rect.height);
+}
+
+using SmallScreen = WindowTest;
+
+TEST_F(SmallScreen, EveryEditorsWindowOpensInsideTheWorkArea)
+{
+    ASSERT_EQ(wxDisplay().GetGeometry().GetSize(), wxSize(1366, 768));
+    // A user opens files from the workspace, so it is on the screen, its menus measured, first.
+    WaitUntil([] { return wxTheApp->GetTopWindow()->IsShownOnScreen(); });
+
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } samples[] = {
+        {"Sample.shpA", Bytes::WrittenBy(WriteShapesSample)},
+        {"Sample.sndA", Bytes::WrittenBy(WriteSoundsSample)},
+        {"Sample.phys", Bytes::WrittenBy(WritePhysicsSample)},
+    };
+    for (const auto& [name, bytes] : samples) {
+        wxDocument* document = Open(name, bytes);
+        ASSERT_TRUE(document) << name;
+        const wxFrame* frame = FrameOf(document);
+        WaitUntil([&] { return frame->IsShownOnScreen(); });
+        const wxRect workArea = wxDisplay(frame).GetClientArea();
+        EXPECT_TRUE(workArea.Contains(frame->GetScreenRect()))
+            << name << " lies at " << Describe(frame->GetScreenRect()) << " in "
+            << Describe(workArea);
+    }
+}
+
+} // namespace
