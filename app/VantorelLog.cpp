@@ -1,8 +1,6 @@
 #include "app/VantorelLog.h"
 
-#include "app/VantorelApp.h"
-#include "app/VantorelMain.h"
-
+#include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/msgdlg.h>
 
@@ -16,12 +14,12 @@ constexpr size_t kMaxMessagesShown = 20;
 // The frame of the document last in use, while it stands; else the workspace.
 wxWindow* DialogParent()
 {
-    if (const wxView* view = wxDocManager::GetDocumentManager()->GetCurrentView()) {
-        wxWindow* frame = view->GetFrame();
-        if (frame && frame->IsShown() && !wxTheApp->IsScheduledForDestruction(frame))
-            return frame;
-    }
-    return GetMainFrame();
+    const wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxView* view = manager ? manager->GetCurrentView() : nullptr;
+    wxWindow* frame = view ? view->GetFrame() : nullptr;
+    if (frame && frame->IsShown() && !wxTheApp->IsScheduledForDestruction(frame))
+        return frame;
+    return wxTheApp->GetTopWindow(); // the workspace while it stands
 }
 
 } // namespace
