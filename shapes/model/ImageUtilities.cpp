@@ -2,122 +2,286 @@
 
 #include "shapes/model/ShapesBitmap.h"
 #include "shapes/model/ShapesColorTable.h"
+#include "shapes/model/ShapesFrame.h"
 
 #include <wx/log.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-// Four bytes to a colour, so that a pixel is one move; its fourth byte is overwritten by the next.
-using Palette = std::array<std::array<std::uint8_t, 4>, ShapesColorTable::kPaletteSize>;
+using Colour = std::array<std::uint8_t, 4>;
+using Palette = std::array<Colour, ShapesColorTable::kPaletteSize>;
 
-Palette MakePalette(const ShapesColorTable& table)
+// The colours beyond the table are black.
+Palette MakePalette(const ShapesColorTable* table)
 {
     Palette palette{};
-    for (int i = 0; i < std::min(table.ColorCount(), ShapesColorTable::kPaletteSize); ++i) {
-        const auto [red, green, blue] = table.GetColor(i).GetRgb();
+    for (int i = 0; table && i < std::min(table->ColorCount(), ShapesColorTable::kPaletteSize);
+         ++i) {
+        const auto [red, green, blue] = table->GetColor(i).GetRgb();
         palette[i] = {red, green, blue, 0};
     }
     return palette;
 }
 
-// The first `count` pixels in their colours, the others black.
-wxImage Paint(const ShapesBitmap& bitmap, const Palette& palette, std::size_t count)
+// Colours `count` pixels from the bitmap's pixels that start at `pixel`, in the direction of kStep.
+template <int kStep>
+void PaintRun(const Palette& palette, const std::uint8_t* pixel, int count, std::uint8_t* rgb)
 {
-    const auto pixels = bitmap.Pixels();
-    wxImage image;
-    if (pixels.empty() || !image.Create(bitmap.Width(), bitmap.Height(), count < pixels.size()) ||
-        count == 0)
-        return image;
+    // The fourth byte of each colour lands on the next pixel, which is painted after it.
+    for (int i = 1; i < count; ++i, pixel += kStep, rgb += 3)
+        std::memcpy(rgb, palette[*pixel].data(), 4);
+    std::memcpy(rgb, palette[*pixel].data(), 3);
+}
 
-    std::uint8_t* rgb = image.GetData();
-    for (std::size_t i = 0; i < count - 1; ++i, rgb += 3)
-        std::memcpy(rgb, palette[pixels[i]].data(), 4);
-    std::memcpy(rgb, palette[pixels[count - 1]].data(), 3);
+// Colours `count` pixels of a picture's row from a row of the bitmap, read from `first` on,
+// backwards when mirrored.
+void PaintRow(const Palette& palette, const std::uint8_t* row, int first, bool mirrored, int count,
+              std::uint8_t* rgb)
+{
+    if (count <= 0)
+        return;
+    if (mirrored)
+        PaintRun<-1>(palette, row + first, count, rgb);
+    else
+        PaintRun<1>(palette, row + first, count, rgb);
+}
+
+// A mean is a sum divided by a count, truncated, and never above 255 even when the sum has
+// wrapped around. A multiplication by the count's inverse, in doubles, comes within 2^-43 of it,
+// while a fraction falls short of the next whole number by at least 1 / count, which is above
+// 2^-31 for the counts of a bitmap; this nudge lies between the two, so that truncating gives the
+// exact quotient.
+constexpr double kQuotientNudge = 0x1p-38;
+
+// The three channels of a colour side by side in one number, so that a pixel is added in one go.
+// Each lane holds the sum of up to kLaneRows pixels.
+constexpr int kLaneBits = 21;
+constexpr std::uint64_t kLaneMask = (std::uint64_t{1} << kLaneBits) - 1;
+constexpr int kLaneRows = kLaneMask / 255;
+
+std::uint64_t InLanes(const Colour& colour)
+{
+    return colour[0] | std::uint64_t{colour[1]} << kLaneBits |
+           std::uint64_t{colour[2]} << 2 * kLaneBits;
+}
+
+// The first row or column of the picture that belongs to a row or column of the thumbnail: pixel p
+// of the picture goes to p * thumbnailSize / pictureSize.
+int BoxStart(int target, int thumbnailSize, int pictureSize)
+{
+    return (target * pictureSize + thumbnailSize - 1) / thumbnailSize;
+}
+
+// The bitmap's row or column that each row or column of the thumbnail takes, by the framework's
+// nearest-pixel scaling, which steps through the picture in 16.16 fixed point.
+std::vector<int> NearestIndexes(int thumbnailSize, int pictureSize, bool mirrored)
+{
+    const std::uint64_t step = (std::uint64_t{static_cast<unsigned>(pictureSize)} << 16) /
+                               static_cast<unsigned>(thumbnailSize);
+    std::vector<int> indexes(thumbnailSize);
+    for (int i = 0; i < thumbnailSize; ++i) {
+        const int index = static_cast<int>(i * step >> 16);
+        indexes[i] = mirrored ? pictureSize - 1 - index : index;
+    }
+    return indexes;
+}
+
+} // namespace
+
+BitmapPicture::BitmapPicture(const ShapesBitmap& bitmap, const ShapesColorTable* table,
+                             bool whiteTransparency)
+    : mBitmap(&bitmap), mPalette(MakePalette(table)), mPainted(0)
+{
+    if (!table)
+        return;
+    int usableColors = table->ColorCount();
+    if (whiteTransparency && bitmap.IsTransparent()) {
+        mPalette[0] = {255, 255, 255, 0};
+        usableColors = std::max(usableColors, 1);
+    }
+
+    const auto pixels = bitmap.Pixels();
+    mPainted = pixels.size();
+    if (usableColors >= ShapesColorTable::kPaletteSize)
+        return;
+    // The largest value is quicker to find than the first one that is too large.
+    std::uint8_t largest = 0;
+    for (const std::uint8_t pixel : pixels)
+        largest = std::max(largest, pixel);
+    if (largest < usableColors)
+        return;
+    const auto stray =
+        std::ranges::find_if(pixels, [&](int pixel) { return pixel >= usableColors; });
+    wxLogError("[utilities ShapesBitmapToImage] Pixel value %u with just %u colors/table. Aborting",
+               *stray, table->ColorCount());
+    mPainted = stray - pixels.begin();
+}
+
+void BitmapPicture::MirrorAs(const ShapesFrame& frame)
+{
+    mXMirror = frame.mXMirror;
+    mYMirror = frame.mYMirror;
+}
+
+wxSize BitmapPicture::GetSize() const
+{
+    return {mBitmap->Width(), mBitmap->Height()};
+}
+
+int BitmapPicture::PaintedInRow(int y) const
+{
+    const std::size_t start = static_cast<std::size_t>(y) * mBitmap->Width();
+    const std::size_t painted = std::min(mPainted, mBitmap->Pixels().size());
+    return static_cast<int>(std::clamp(painted, start, start + mBitmap->Width()) - start);
+}
+
+void BitmapPicture::RenderRow(int y, int x, int count, std::uint8_t* rgb) const
+{
+    const int width = mBitmap->Width();
+    const int row = mYMirror ? mBitmap->Height() - 1 - y : y;
+    const int painted = PaintedInRow(row);
+    const int first = mXMirror ? width - 1 - x : x;
+    // The columns whose pixels are painted lie on the left, or when mirrored on the right.
+    const int shown =
+        std::clamp(mXMirror ? count - (first - painted + 1) : painted - first, 0, count);
+    const int skipped = mXMirror ? count - shown : 0;
+    std::fill_n(rgb, 3 * skipped, 0);
+    std::fill(rgb + 3 * (skipped + shown), rgb + 3 * count, 0);
+    PaintRow(mPalette, mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(row)} * width,
+             mXMirror ? first - skipped : first, mXMirror, shown, rgb + 3 * skipped);
+}
+
+wxImage BitmapPicture::Render(const wxRect& area) const
+{
+    wxImage image;
+    if (area.IsEmpty() || !mBitmap->HasPixels() || !image.Create(area.GetSize(), false))
+        return image;
+    if (!mXMirror && !mYMirror && area == wxRect(GetSize())) {
+        // The rows follow each other in both, as one run of pixels.
+        const auto pixels = mBitmap->Pixels();
+        const int painted = static_cast<int>(std::min(mPainted, pixels.size()));
+        PaintRow(mPalette, pixels.data(), 0, false, painted, image.GetData());
+        std::fill(image.GetData() + std::size_t{3} * painted, image.GetData() + 3 * pixels.size(),
+                  0);
+        return image;
+    }
+    for (int y = 0; y < area.height; ++y)
+        RenderRow(area.y + y, area.x, area.width,
+                  image.GetData() + std::size_t{3} * y * area.width);
     return image;
 }
 
-// The first source row or column that belongs to the given one of the shrunk picture.
-int BoxStart(int target, int targetSize, int sourceSize)
+wxImage BitmapPicture::Thumbnail(int size, bool filtering) const
 {
-    return (target * sourceSize + targetSize - 1) / targetSize;
+    const wxSize picture = GetSize();
+    if (picture.x <= 0 || picture.y <= 0 || !mBitmap->HasPixels())
+        return {};
+    const int longer = std::max(picture.x, picture.y);
+    if (longer <= size)
+        return Render();
+
+    const wxSize shrunk(std::max(picture.x * size / longer, 1),
+                        std::max(picture.y * size / longer, 1));
+    if (filtering)
+        return BoxFiltered<std::uint32_t>(shrunk);
+    // The framework's scaling takes the means of whole blocks when the sides divide evenly.
+    if (picture.x % shrunk.x == 0 && picture.y % shrunk.y == 0)
+        return BoxFiltered<std::uint64_t>(shrunk);
+    return Nearest(shrunk);
 }
 
-wxImage BoxFilter(const wxImage& image, const wxSize& size)
+// The rows of a band of the picture are added up column by column, each pixel's three channels in
+// one go, and then the columns of each pixel of the thumbnail; nothing of the picture itself is
+// rendered. The sums wrap around as numbers of the given type do.
+template <typename Sum>
+wxImage BitmapPicture::BoxFiltered(const wxSize& size) const
 {
-    const wxSize source = image.GetSize();
+    std::array<Lanes, ShapesColorTable::kPaletteSize> lanes{};
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        lanes[i] = InLanes(mPalette[i]);
+    const wxSize source = GetSize();
     std::vector<int> lefts(size.x + 1);
     for (int x = 0; x <= size.x; ++x)
         lefts[x] = BoxStart(x, size.x, source.x);
 
     wxImage result(size, false);
-    const std::uint8_t* from = image.GetData();
     std::uint8_t* to = result.GetData();
-    std::vector<std::uint32_t> columnSums(3 * source.x);
+    std::vector<Lanes> columnSums(source.x);
+    std::vector<std::array<Sum, 3>> sums(size.x);
     for (int y = 0; y < size.y; ++y) {
-        const int rows = BoxStart(y + 1, size.y, source.y) - BoxStart(y, size.y, source.y);
-        std::fill(columnSums.begin(), columnSums.end(), 0);
-        for (int row = 0; row < rows; ++row) {
-            for (std::uint32_t& sum : columnSums)
-                sum += *from++;
+        const int top = BoxStart(y, size.y, source.y);
+        const int rows = BoxStart(y + 1, size.y, source.y) - top;
+        std::ranges::fill(sums, std::array<Sum, 3>{});
+        for (int first = 0; first < rows; first += kLaneRows) {
+            std::ranges::fill(columnSums, 0);
+            for (int row = first; row < std::min(rows, first + kLaneRows); ++row)
+                AddRow(lanes, top + row, columnSums.data());
+            for (int x = 0; x < size.x; ++x) {
+                for (int column = lefts[x]; column < lefts[x + 1]; ++column) {
+                    for (int channel = 0; channel < 3; ++channel)
+                        sums[x][channel] += columnSums[column] >> kLaneBits * channel & kLaneMask;
+                }
+            }
         }
         for (int x = 0; x < size.x; ++x) {
-            std::array<std::uint32_t, 3> sums{};
-            for (int column = lefts[x]; column < lefts[x + 1]; ++column) {
-                for (int channel = 0; channel < 3; ++channel)
-                    sums[channel] += columnSums[3 * column + channel];
-            }
-            const std::uint32_t count = rows * (lefts[x + 1] - lefts[x]);
-            for (const std::uint32_t sum : sums)
-                *to++ = sum / count;
+            const double inverse = 1.0 / (rows * (lefts[x + 1] - lefts[x]));
+            for (const Sum sum : sums[x])
+                *to++ =
+                    static_cast<std::uint8_t>(static_cast<double>(sum) * inverse + kQuotientNudge);
         }
     }
     return result;
 }
 
-} // namespace
-
-wxImage ShapesBitmapToImage(const ShapesBitmap* bitmap, const ShapesColorTable* table,
-                            bool whiteTransparency)
+void BitmapPicture::AddRow(const std::array<Lanes, ShapesColorTable::kPaletteSize>& lanes, int y,
+                           Lanes* columnSums) const
 {
-    Palette palette = MakePalette(*table);
-    int usableColors = table->ColorCount();
-    if (whiteTransparency && bitmap->IsTransparent()) {
-        palette[0] = {255, 255, 255, 0};
-        usableColors = std::max(usableColors, 1);
+    const int width = mBitmap->Width();
+    const int row = mYMirror ? mBitmap->Height() - 1 - y : y;
+    const std::uint8_t* pixels =
+        mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(row)} * width;
+    const int painted = PaintedInRow(row);
+    if (mXMirror) {
+        for (int x = 0; x < painted; ++x)
+            columnSums[width - 1 - x] += lanes[pixels[x]];
+    } else {
+        for (int x = 0; x < painted; ++x)
+            columnSums[x] += lanes[pixels[x]];
     }
+}
 
-    const auto pixels = bitmap->Pixels();
-    auto stray = pixels.end();
-    if (usableColors < ShapesColorTable::kPaletteSize)
-        stray = std::find_if(pixels.begin(), pixels.end(),
-                             [&](int pixel) { return pixel >= usableColors; });
-    if (stray != pixels.end()) {
-        wxLogError(
-            "[utilities ShapesBitmapToImage] Pixel value %u with just %u colors/table. Aborting",
-            *stray, table->ColorCount());
+wxImage BitmapPicture::Nearest(const wxSize& size) const
+{
+    const std::vector<int> columns = NearestIndexes(size.x, mBitmap->Width(), mXMirror);
+    const std::vector<int> rows = NearestIndexes(size.y, mBitmap->Height(), mYMirror);
+    wxImage result(size, true);
+    std::uint8_t* to = result.GetData();
+    for (const int y : rows) {
+        const std::uint8_t* row =
+            mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(y)} * mBitmap->Width();
+        const int painted = PaintedInRow(y);
+        for (const int x : columns) {
+            if (x < painted)
+                std::memcpy(to, mPalette[row[x]].data(), 3);
+            to += 3;
+        }
     }
-    return Paint(*bitmap, palette, stray - pixels.begin());
+    return result;
 }
 
 wxImage ShapesBitmapToOpaqueImage(const ShapesBitmap& bitmap, const ShapesColorTable& table)
 {
-    return Paint(bitmap, MakePalette(table), bitmap.Pixels().size());
-}
-
-wxBitmap ImageThumbnail(wxImage& image, int size, bool filtering)
-{
-    if (!image.IsOk())
-        return {};
-    const int longer = std::max(image.GetWidth(), image.GetHeight());
-    if (longer <= size)
+    const Palette palette = MakePalette(&table);
+    wxImage image;
+    if (bitmap.Pixels().empty() || !image.Create(bitmap.Width(), bitmap.Height(), false))
         return image;
-
-    const wxSize shrunk(std::max(image.GetWidth() * size / longer, 1),
-                        std::max(image.GetHeight() * size / longer, 1));
-    return filtering ? BoxFilter(image, shrunk) : image.Rescale(shrunk.x, shrunk.y);
+    PaintRow(palette, bitmap.Pixels().data(), 0, false, static_cast<int>(bitmap.Pixels().size()),
+             image.GetData());
+    return image;
 }
 
 wxBitmap BadThumbnail(int size)

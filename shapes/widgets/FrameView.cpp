@@ -52,9 +52,10 @@ void FrameView::SetCenterOrigin(bool center)
     Render();
 }
 
-wxImage FrameView::Orient(const wxImage& image) const
+void FrameView::Orient(BitmapPicture& picture) const
 {
-    return mFrame ? Mirrored(image, *mFrame) : image;
+    if (mFrame)
+        picture.MirrorAs(*mFrame);
 }
 
 wxPoint FrameView::Corner() const

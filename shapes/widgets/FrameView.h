@@ -22,7 +22,7 @@ private:
     struct Marker;
     static const Marker kMarkers[2];
 
-    wxImage Orient(const wxImage& image) const override;
+    void Orient(BitmapPicture& picture) const override;
     bool CanScroll() const override { return !mCenterOrigin; }
     wxPoint Corner() const;
     wxPoint Place(const Marker& marker) const;

@@ -1,6 +1,5 @@
 #include "shapes/widgets/PictureView.h"
 
-#include "shapes/model/ImageUtilities.h"
 #include "shapes/model/ShapesBitmap.h"
 #include "shapes/widgets/WidgetSupport.h"
 
@@ -38,10 +37,11 @@ void PictureView::SetTranspPixelsDisplay(bool white)
 
 void PictureView::Render()
 {
-    const wxImage image = mBitmap && mColorTable
-                              ? ShapesBitmapToImage(mBitmap, mColorTable, mWhiteTransparency)
-                              : wxImage();
-    mRenderedBitmap = image.IsOk() ? wxBitmap(Orient(image)) : wxBitmap();
+    mPicture.reset();
+    if (mBitmap && mBitmap->HasPixels() && mColorTable) {
+        mPicture.emplace(*mBitmap, mColorTable, mWhiteTransparency);
+        Orient(*mPicture);
+    }
     // The framework itself keeps the virtual area at least as large as the window.
     SetVirtualSize(CanScroll() ? BitmapSize() : wxSize(0, 0));
     Refresh();
@@ -59,8 +59,14 @@ wxPoint PictureView::CentredCorner() const
 
 void PictureView::DrawPicture(wxDC& dc, const wxPoint& corner) const
 {
-    if (mRenderedBitmap.IsOk())
-        dc.DrawBitmap(mRenderedBitmap, corner);
+    if (!mPicture)
+        return;
+    wxRect area = GetUpdateClientRect();
+    area.SetPosition(CalcUnscrolledPosition(area.GetPosition()));
+    area.Intersect({corner, mPicture->GetSize()});
+    if (!area.IsEmpty())
+        dc.DrawBitmap(mPicture->Render({area.GetPosition() - corner, area.GetSize()}),
+                      area.GetPosition());
 }
 
 void PictureView::Pan(wxMouseEvent& event)

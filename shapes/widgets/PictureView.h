@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/bitmap.h>
+#include "shapes/model/ImageUtilities.h"
+
 #include <wx/scrolwin.h>
 
 #include <optional>
@@ -9,7 +10,9 @@ class ShapesBitmap;
 class ShapesColorTable;
 
 // The body of the bitmap view and the frame view: one bitmap at its natural size, centred, and
-// panned by dragging. The bitmap and the colour table are borrowed, and either may be null.
+// panned by dragging. Each paint renders only the part that it needs, so that a bitmap of any size
+// costs no more memory than the window. The bitmap and the colour table are borrowed, and either
+// may be null.
 class PictureView : public wxScrolledWindow {
 public:
     ShapesBitmap* GetBitmap() const { return mBitmap; }
@@ -21,12 +24,13 @@ public:
 protected:
     PictureView(wxWindow* parent, int id, const char* noPixelsMessage);
 
-    virtual wxImage Orient(const wxImage& image) const { return image; }
+    virtual void Orient(BitmapPicture&) const {}
     virtual bool CanScroll() const { return true; }
 
     void Render();
     // The top-left corner of the bitmap when it is centred in the virtual area.
     wxPoint CentredCorner() const;
+    // Only from a paint handler, since it draws no more than the window is to repaint.
     void DrawPicture(wxDC& dc, const wxPoint& corner) const;
     // Takes left presses, left releases and motion.
     void Pan(wxMouseEvent& event);
@@ -38,7 +42,7 @@ private:
     wxSize BitmapSize() const;
 
     const char* mNoPixelsMessage;
-    wxBitmap mRenderedBitmap;
+    std::optional<BitmapPicture> mPicture;
     bool mWhiteTransparency = true;
     std::optional<wxPoint> mPanAnchor; // the point of the virtual area that the pointer holds
 };

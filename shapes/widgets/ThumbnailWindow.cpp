@@ -144,13 +144,10 @@ wxBitmap ThumbnailWindow::FrameThumbnail(const ShapesFrame& frame)
 
 wxBitmap ThumbnailWindow::CreateThumbnail(const ShapesFrame& frame) const
 {
-    const ShapesBitmap* bitmap = mBitmaps[frame.mBitmapIndex];
-    if (bitmap->Pixels().empty())
-        return {};
-    wxImage image = mColorTable ? ShapesBitmapToImage(bitmap, mColorTable, mWhiteTransparency)
-                                : wxImage(bitmap->Width(), bitmap->Height());
-    image = Mirrored(image, frame);
-    return ImageThumbnail(image, mThumbnailSize, true);
+    BitmapPicture picture(*mBitmaps[frame.mBitmapIndex], mColorTable, mWhiteTransparency);
+    picture.MirrorAs(frame);
+    const wxImage thumbnail = picture.Thumbnail(mThumbnailSize, true);
+    return thumbnail.IsOk() ? wxBitmap(thumbnail) : wxBitmap();
 }
 
 void ThumbnailWindow::ForgetThumbnails(int bitmapIndex)

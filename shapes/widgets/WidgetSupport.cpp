@@ -1,7 +1,6 @@
 #include "shapes/widgets/WidgetSupport.h"
 
 #include "shapes/model/ShapesColor.h"
-#include "shapes/model/ShapesFrame.h"
 
 namespace {
 
@@ -47,13 +46,4 @@ void DrawSelectionOutline(wxDC& dc, const wxRect& rect)
     dc.SetPen(wxPen(*wxBLACK, 3));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(rect);
-}
-
-wxImage Mirrored(wxImage image, const ShapesFrame& frame)
-{
-    if (image.IsOk() && frame.mXMirror)
-        image = image.Mirror(true);
-    if (image.IsOk() && frame.mYMirror)
-        image = image.Mirror(false);
-    return image;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <wx/dc.h>
-#include <wx/image.h>
 #include <wx/window.h>
 
 class ShapesColor;
-class ShapesFrame;
 
 inline constexpr long kWidgetStyle = wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE;
 
@@ -21,6 +19,3 @@ wxPoint ArrowDirection(const wxKeyEvent& event);
 wxColour DisplayColour(const ShapesColor& color);
 void FillRectangle(wxDC& dc, const wxRect& rect, const wxColour& colour);
 void DrawSelectionOutline(wxDC& dc, const wxRect& rect);
-
-// The picture flipped as the frame says.
-wxImage Mirrored(wxImage image, const ShapesFrame& frame);

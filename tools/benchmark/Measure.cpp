@@ -4,6 +4,7 @@
 #include "common/Files.h"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 
@@ -11,10 +12,32 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// While it lives, memory that has been freed stays with the process, so that no turn pays for
+// fresh pages where another found them warmed.
+class WarmMemory {
+public:
+    WarmMemory()
+    {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    }
+    WarmMemory(const WarmMemory&) = delete;
+    WarmMemory& operator=(const WarmMemory&) = delete;
+    ~WarmMemory()
+    {
+        constexpr int kDefaultMmapMax = 65536;
+        constexpr int kDefaultTrimThreshold = 128 * 1024;
+        mallopt(M_MMAP_MAX, kDefaultMmapMax);
+        mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+        malloc_trim(0);
+    }
+};
 
 double Median(std::vector<double> times)
 {
@@ -32,12 +55,13 @@ std::unique_ptr<BinaryDocument> Load(benchmark::State& state, const wxClassInfo*
     return document;
 }
 
-double TimeWriting(const std::function<void(std::ostream&)>& write)
+// Writes over what the last turn left, so that the file never grows.
+double TimeWriting(const ScratchFile& file, const std::function<void(std::ostream&)>& write)
 {
-    const ScratchFile file("");
+    std::ofstream stream(NativePath(file.Path()), std::ios::binary | std::ios::trunc);
     return Time([&] {
-        std::ofstream stream(NativePath(file.Path()), std::ios::binary | std::ios::app);
         write(stream);
+        stream.flush();
     });
 }
 
@@ -50,20 +74,33 @@ double Time(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void ReportRatio(benchmark::State& state, const std::function<double()>& subject,
-                 const std::function<double()>& baseline)
+void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
+                 const std::vector<std::pair<std::string, Timing>>& others)
 {
-    std::vector<double> subjectTimes;
-    std::vector<double> baselineTimes;
+    const WarmMemory warm;
+    std::vector<const Timing*> timings{&subject, &baseline};
+    for (const auto& [name, other] : others)
+        timings.push_back(&other);
+    for (const Timing* timing : timings)
+        (*timing)();
+
+    // A ratio compares times of one turn, taken moments apart, so that a machine that others keep
+    // busy slows both alike.
+    std::vector<std::vector<double>> times(timings.size());
+    std::vector<std::vector<double>> ratios(timings.size());
     for ([[maybe_unused]] auto iteration : state) {
-        subjectTimes.push_back(subject());
-        baselineTimes.push_back(baseline());
+        for (std::size_t i = 0; i < timings.size(); ++i) {
+            times[i].push_back((*timings[i])());
+            ratios[i].push_back(times[0].back() / times[i].back());
+        }
     }
-    if (subjectTimes.empty())
+    if (times[0].empty())
         return;
-    state.counters["ms"] = 1000 * Median(subjectTimes);
-    state.counters["baseline_ms"] = 1000 * Median(baselineTimes);
-    state.counters["ratio"] = Median(subjectTimes) / Median(baselineTimes);
+    state.counters["ms"] = 1000 * Median(times[0]);
+    state.counters["baseline_ms"] = 1000 * Median(times[1]);
+    state.counters["ratio"] = Median(ratios[1]);
+    for (std::size_t i = 0; i < others.size(); ++i)
+        state.counters[others[i].first] = Median(ratios[i + 2]);
 }
 
 ScratchFile::ScratchFile(const std::string& bytes)
@@ -80,15 +117,13 @@ ScratchFile::~ScratchFile()
 void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
                          const std::string& bytes)
 {
-    // Both sides give their memory back to the system first, so that both pay for fresh pages.
+    // Both sides free what they made before their next turn, so that both take warmed memory.
     const ScratchFile file(bytes);
     const auto load = [&] {
-        malloc_trim(0);
         std::unique_ptr<BinaryDocument> document;
         return Time([&] { document = Load(state, documentClass, file); });
     };
     const auto read = [&] {
-        malloc_trim(0);
         std::unique_ptr<char[]> memory;
         return Time([&] {
             memory = std::make_unique_for_overwrite<char[]>(bytes.size());
@@ -102,9 +137,11 @@ void CompareSaveWithWrite(benchmark::State& state, const wxClassInfo* documentCl
                           const std::string& bytes)
 {
     const auto document = Load(state, documentClass, ScratchFile(bytes));
+    const ScratchFile file("");
     ReportRatio(
-        state, [&] { return TimeWriting([&](std::ostream& out) { document->SaveObject(out); }); },
-        [&] { return TimeWriting([&](std::ostream& out) { out << bytes; }); });
+        state,
+        [&] { return TimeWriting(file, [&](std::ostream& out) { document->SaveObject(out); }); },
+        [&] { return TimeWriting(file, [&](std::ostream& out) { out << bytes; }); });
 }
 
 void SettleWindows()
@@ -113,6 +150,55 @@ void SettleWindows()
     do {
         loop->Yield();
     } while (loop->Pending());
+}
+
+bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double seconds)
+{
+    // A filter rather than a handler of the window's, which could not leave while it handles one.
+    class PaintWatch : public wxEventFilter {
+    public:
+        explicit PaintWatch(const wxWindow* window) : mWindow(window)
+        {
+            wxEvtHandler::AddFilter(this);
+        }
+        PaintWatch(const PaintWatch&) = delete;
+        PaintWatch& operator=(const PaintWatch&) = delete;
+        ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+        int FilterEvent(wxEvent& event) override
+        {
+            mPainted |= event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == mWindow;
+            return Event_Skip;
+        }
+
+        const wxWindow* mWindow;
+        bool mPainted = false;
+    };
+
+    const PaintWatch watch(window);
+    cause();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    constexpr unsigned long kStepMilliseconds = 100;
+    while (!watch.mPainted && std::chrono::steady_clock::now() < deadline)
+        wxEventLoopBase::GetActive()->DispatchTimeout(kStepMilliseconds);
+    return watch.mPainted;
+}
+
+double MemoryInUse(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return 1024 * kilobytes;
+}
+
+void ForgetPeakMemory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 wxDocument* OpenDocument(const ScratchFile& file)

@@ -6,15 +6,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Seconds that the work takes.
 double Time(const std::function<void()>& work);
 
-// Runs the two turn by turn, so that both meet the same machine; each returns the seconds that
-// count. Reports the subject's median over the baseline's as the counter "ratio".
-void ReportRatio(benchmark::State& state, const std::function<double()>& subject,
-                 const std::function<double()>& baseline);
+using Timing = std::function<double()>; // returns the seconds that count
+
+// Runs them turn by turn, so that all meet the same machine, after one turn each that is not
+// counted, so that all meet warmed memory and caches. Reports the median over the turns of the
+// subject's time over the baseline's as the counter "ratio", and over each other's as a counter of
+// that name.
+void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
+                 const std::vector<std::pair<std::string, Timing>>& others = {});
 
 // A temporary file with the given bytes.
 class ScratchFile {
@@ -30,16 +35,25 @@ private:
     wxString mPath;
 };
 
-// Loading the file into a new document, against reading its bytes into fresh memory.
+// Loading the file into a new document. The baseline is the least that loading must do: read the
+// file's bytes into memory.
 void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
                          const std::string& bytes);
 
-// Saving the loaded document to a file stream, against a plain write of its bytes.
+// Saving the loaded document to a file. The baseline is a plain write of the file's bytes.
 void CompareSaveWithWrite(benchmark::State& state, const wxClassInfo* documentClass,
                           const std::string& bytes);
 
 // Handles events until the windows have nothing left to do.
 void SettleWindows();
+
+// Handles events until the window has been painted; false if that took longer than seconds.
+bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double seconds = 10);
+
+// A line of the kernel's account of this process, such as "VmHWM:", in bytes.
+double MemoryInUse(const std::string& name);
+// Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.
+void ForgetPeakMemory();
 
 // In a window of its own.
 wxDocument* OpenDocument(const ScratchFile& file);

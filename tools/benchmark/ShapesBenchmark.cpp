@@ -4,14 +4,17 @@
 #include "shapes/model/ColourMatcher.h"
 #include "shapes/model/ImageUtilities.h"
 #include "shapes/view/ShapesView.h"
+#include "shapes/widgets/BitmapBrowser.h"
+#include "shapes/widgets/BitmapView.h"
+#include "shapes/widgets/FrameBrowser.h"
+#include "tools/benchmark/FullSizeThumbnail.h"
 #include "tools/benchmark/Measure.h"
 #include "tools/samples/ShapesSample.h"
 #include "tools/samples/ShapesSamplePictures.h"
 
 #include <wx/app.h>
 
-#include <malloc.h>
-
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -39,14 +42,16 @@ wxImage Rounded(wxImage image)
     return image;
 }
 
-// Bitmaps of 128 x 128 pixels, each with a frame, in the encoding of that collection type.
-ShapesChunk ChunkOfWalls(int type, int count)
+// Square bitmaps, 128 pixels wide unless the side says otherwise, each with a frame, in the
+// encoding of that collection type.
+ShapesChunk ChunkOfWalls(int type, int count, int side = 128)
 {
     ShapesChunk walls(type, 1);
     walls.InsertColorTable(MakeSampleColors(0, 51));
+    const wxImage wall = type == COLLECTION_OBJECTS ? Rounded(DrawWall(2)) : DrawWall(2);
     walls
         .InsertBitmap(std::make_unique<ShapesBitmap>(
-            type == COLLECTION_OBJECTS ? Rounded(DrawWall(2)) : DrawWall(2),
+            side == wall.GetWidth() ? wall : wall.Scale(side, side, wxIMAGE_QUALITY_HIGH),
             walls.GetColorTable(0)))
         ->AdaptToCollectionType(type);
     BigEndianBuffer record(walls.GetBitmap(0)->RecordSize());
@@ -90,33 +95,20 @@ void LoadShapes(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(11);
+BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(21);
 
 void SaveShapes(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(11);
-
-// A line of the kernel's account of this process, in bytes.
-double MemoryInUse(const std::string& name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != name) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return 1024 * kilobytes;
-}
+BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(21);
 
 // The most memory that loading and saving take at one time, against the size of the file.
 void ShapesPeakMemory(benchmark::State& state)
 {
     const ScratchFile file(LargeFile(state));
     for ([[maybe_unused]] auto iteration : state) {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak so far
+        ForgetPeakMemory();
         const double before = MemoryInUse("VmRSS:");
         ShapesDocument document;
         if (!document.DoOpenDocument(file.Path()) || !document.DoSaveDocument(file.Path()))
@@ -152,7 +144,14 @@ std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColor
     return pixels;
 }
 
-// Converting a picture, smooth or noise, against trying every colour for every pixel.
+std::uint32_t ColourKey(const std::uint8_t* rgb)
+{
+    return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+}
+
+// Converting a picture, smooth or noise, into a table's colours. The baseline is the least work
+// that gives the same pixels: one look-up for each pixel in a table of every colour's answer,
+// worked out beforehand. The answers are those of trying every colour for every pixel.
 void ConvertPicture(benchmark::State& state)
 {
     std::mt19937 random(2);
@@ -166,52 +165,101 @@ void ConvertPicture(benchmark::State& state)
         }
     }
     const auto table = state.range(1) ? MakeSampleColors(0, 51) : RandomColors();
+    const std::vector<std::uint8_t> expected = TryEveryColour(image, *table);
+    const std::size_t count = expected.size();
+    std::vector<std::uint8_t> answers(std::size_t{1} << 24);
+    for (std::size_t i = 0; i < count; ++i)
+        answers[ColourKey(image.GetData() + 3 * i)] = expected[i];
+
     ShapesBitmap bitmap;
-    std::vector<std::uint8_t> expected;
+    std::unique_ptr<std::uint8_t[]> looked;
+    const auto lookUp = [&] {
+        looked = std::make_unique<std::uint8_t[]>(count);
+        const std::uint8_t* rgb = image.GetData();
+        for (std::size_t i = 0; i < count; ++i, rgb += 3)
+            looked[i] = answers[ColourKey(rgb)];
+        benchmark::DoNotOptimize(looked.get());
+    };
     ReportRatio(
         state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
-        [&] { return Time([&] { expected = TryEveryColour(image, *table); }); });
-    if (!std::ranges::equal(bitmap.Pixels(), expected))
+        [&] { return Time(lookUp); });
+    if (!std::ranges::equal(bitmap.Pixels(), expected) ||
+        !std::equal(expected.begin(), expected.end(), looked.get()))
         state.SkipWithError("the pixels differ");
-    state.counters["times_faster"] = 1 / state.counters["ratio"];
 }
 BENCHMARK(ConvertPicture)
     ->ArgNames({"noise", "ramps"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Iterations(3)
+    ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
 
-void RenderThumbnails(const ShapesChunk& chunk)
+constexpr int kThumbnailSize = 64;
+
+wxImage Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
 {
-    for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
-        wxImage image = ShapesBitmapToImage(chunk.GetBitmap(i), chunk.GetColorTable(0), true);
-        benchmark::DoNotOptimize(ImageThumbnail(image, 64, true));
-    }
+    return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize, true);
 }
 
-// Rendering bitmaps and their thumbnails, against a bare palette look-up over their pixels.
+// Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The baseline is
+// the least work that gives them: reading every pixel once, and making device bitmaps of the
+// thumbnails, which were worked out beforehand. "against_full_size" compares it with rendering
+// each bitmap at full size and then shrinking that, as thumbnails were once made.
 void RenderBitmaps(benchmark::State& state)
 {
-    const ShapesChunk chunk = ChunkOfWalls(COLLECTION_WALLS, 500);
-    std::array<ShapesColor::Rgb, ShapesColorTable::kPaletteSize> palette{};
-    for (int i = 0; i < std::ssize(palette); ++i)
-        palette[i] = chunk.GetColorTable(0)->GetColor(i).GetRgb();
-    std::vector<ShapesColor::Rgb> picture(chunk.GetBitmap(0)->Pixels().size());
-    const auto lookUp = [&] {
+    const ShapesChunk chunk = ChunkOfWalls(COLLECTION_WALLS, 500, state.range(0));
+    const ShapesColorTable& table = *chunk.GetColorTable(0);
+    std::vector<wxImage> thumbnails;
+    for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
+        thumbnails.push_back(Thumbnail(*chunk.GetBitmap(i), table));
+        const wxImage before =
+            FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize).ConvertToImage();
+        if (!std::equal(before.GetData(),
+                        before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                        thumbnails.back().GetData()))
+            state.SkipWithError("the thumbnails differ from those made at full size");
+    }
+
+    const auto render = [&] {
+        for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
+            benchmark::DoNotOptimize(wxBitmap(Thumbnail(*chunk.GetBitmap(i), table)));
+    };
+    const auto readAndMake = [&] {
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
-            std::ranges::transform(chunk.GetBitmap(i)->Pixels(), picture.begin(),
-                                   [&](std::uint8_t pixel) { return palette[pixel]; });
-            benchmark::DoNotOptimize(picture.data());
+            const auto pixels = chunk.GetBitmap(i)->Pixels();
+            benchmark::DoNotOptimize(std::accumulate(pixels.begin(), pixels.end(), 0U));
+            benchmark::DoNotOptimize(wxBitmap(thumbnails[i]));
         }
     };
+    const auto atFullSize = [&] {
+        for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
+            benchmark::DoNotOptimize(FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize));
+    };
     ReportRatio(
-        state, [&] { return Time([&] { RenderThumbnails(chunk); }); },
-        [&] { return Time(lookUp); });
+        state, [&] { return Time(render); }, [&] { return Time(readAndMake); },
+        {{"against_full_size", [&] { return Time(atFullSize); }}});
 }
-BENCHMARK(RenderBitmaps)->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderBitmaps)
+    ->ArgName("side")
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 
-// Selecting a version of 500 bitmaps and 500 frames until both browsers have been painted, against
-// rendering those thumbnails alone. In best fit all of them are on show, otherwise one windowful.
+// The items of the first version in the tree: its bitmaps and its frames.
+std::pair<wxTreeItemId, wxTreeItemId> BitmapsAndFrames(wxTreeCtrl* tree)
+{
+    wxTreeItemIdValue cookie = nullptr;
+    const wxTreeItemId collection = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    const wxTreeItemId version = tree->GetFirstChild(collection, cookie);
+    return {tree->GetFirstChild(version, cookie),
+            tree->GetPrevSibling(tree->GetLastChild(version))};
+}
+
+// Selecting a version of 500 bitmaps and 500 frames until both browsers have been painted. In best
+// fit all of them are on show, otherwise one windowful. The baseline is the least work that gives
+// the same windows: each browser, already on show, renders the thumbnails that it shows again and
+// paints them.
 void SelectVersion(benchmark::State& state)
 {
     const ScratchFile file(FileOfWalls(COLLECTION_WALLS, 1, 500));
@@ -221,45 +269,120 @@ void SelectVersion(benchmark::State& state)
         frame->ProcessCommand(MENU_VIEW_TN_BEST_FIT);
 
     wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
-    wxTreeItemIdValue cookie = nullptr;
-    const wxTreeItemId collection = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    const wxTreeItemId version = tree->GetFirstChild(collection, cookie);
-    const wxTreeItemId bitmaps = tree->GetFirstChild(version, cookie);
-    const wxTreeItemId frames = tree->GetPrevSibling(tree->GetLastChild(version));
-
-    int paints = 0;
-    for (ThumbnailGrid* browser : ControlsBelow<ThumbnailGrid>(frame)) {
-        browser->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-            ++paints;
-            event.Skip();
-        });
-    }
-    const auto show = [&](const wxTreeItemId& list) {
-        const int before = paints;
-        tree->SelectItem(list);
-        while (paints == before)
-            wxTheApp->Dispatch();
+    struct List {
+        wxTreeItemId item;
+        ThumbnailGrid* browser;
     };
+    const List lists[] = {
+        {BitmapsAndFrames(tree).first, ControlsBelow<BitmapBrowser>(frame).front()},
+        {BitmapsAndFrames(tree).second, ControlsBelow<FrameBrowser>(frame).front()},
+    };
+
     const auto select = [&] {
-        tree->SelectItem(collection);
+        tree->SelectItem(tree->GetItemParent(tree->GetItemParent(lists[0].item)));
         SettleWindows();
         return Time([&] {
-            show(bitmaps);
-            show(frames);
+            for (const List& list : lists) {
+                if (!WaitForPaint(list.browser, [&] { tree->SelectItem(list.item); }))
+                    state.SkipWithError("a browser was never painted");
+            }
         });
     };
-    const auto renderAlone = [&] {
-        RenderThumbnails(*document->GetChunk(0, 0));
-        RenderThumbnails(*document->GetChunk(0, 0));
+    const auto repaint = [&] {
+        double seconds = 0;
+        for (const List& list : lists) {
+            tree->SelectItem(list.item);
+            SettleWindows();
+            seconds += Time([&] {
+                if (!WaitForPaint(list.browser, [&] { list.browser->RebuildThumbnails(); }))
+                    state.SkipWithError("a browser was never painted");
+            });
+        }
+        return seconds;
     };
-    ReportRatio(state, select, [&] { return Time(renderAlone); });
-    state.counters["paints_per_browser"] = paints / 2.0 / state.iterations();
+    ReportRatio(state, select, repaint);
     CloseDocument(document);
 }
 BENCHMARK(SelectVersion)
     ->ArgName("best_fit")
     ->DenseRange(0, 1)
     ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+
+// A file whose first version holds bitmaps of that size, compressed, with every column empty.
+std::string FileOfEmptyBitmaps(int width, int height, int count)
+{
+    constexpr std::int16_t kCompressed = -1;
+    constexpr int kHeaderRest = 20;
+    constexpr int kWordSize = 4;
+    BigEndianBuffer record(10 + kHeaderRest + kWordSize * (height + width));
+    record.WriteShort(width);
+    record.WriteShort(height);
+    record.WriteShort(kCompressed);
+    record.WriteUShort(0); // in row order, not transparent
+    record.WriteShort(8);
+    record.WriteZeroes(kHeaderRest + kWordSize * height); // and a word for each row
+    record.WriteZeroes(kWordSize * width);                // each column from row 0 to row 0
+
+    ChunksByPlace chunks;
+    ShapesChunk& chunk = chunks[{0, 0}] = ShapesChunk(COLLECTION_OBJECTS, 1);
+    chunk.InsertColorTable(MakeSampleColors(0, 51));
+    for (int i = 0; i < count; ++i) {
+        DecodeBudget budget(record.Size());
+        chunk.InsertBitmap(std::make_unique<ShapesBitmap>())->LoadObject(record, 0, budget);
+    }
+    std::ostringstream stream;
+    WriteShapesFile(stream, chunks);
+    return stream.str();
+}
+
+// The most memory taken, from opening the file until the first bitmap shows in the bitmap view,
+// beyond what the process held before.
+double PeakWhileShowing(benchmark::State& state, const ScratchFile& file)
+{
+    ForgetPeakMemory();
+    const double before = MemoryInUse("VmRSS:");
+    auto* document = static_cast<ShapesDocument*>(OpenDocument(file));
+    auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
+    wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
+    auto* browser = ControlsBelow<BitmapBrowser>(frame).front();
+    const auto clickFirst = [&] {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition({kThumbnailSize / 2, kThumbnailSize / 2});
+        click.SetEventObject(browser);
+        browser->HandleWindowEvent(click);
+    };
+    if (!WaitForPaint(browser, [&] { tree->SelectItem(BitmapsAndFrames(tree).first); }) ||
+        !WaitForPaint(ControlsBelow<BitmapView>(frame).front(), clickFirst))
+        state.SkipWithError("the bitmap was never shown");
+    SettleWindows();
+    const double peak = MemoryInUse("VmHWM:") - before;
+    CloseDocument(document);
+    return peak;
+}
+
+// Showing the thumbnails of large bitmaps and the first of them in the bitmap view, in a file of a
+// few hundred kilobytes. The ratio is the most memory that this takes beyond what showing a 1 x 1
+// bitmap does, in bytes for each pixel; the bitmaps themselves hold one.
+void ShowLargeBitmaps(benchmark::State& state)
+{
+    const ScratchFile tiny(FileOfEmptyBitmaps(1, 1, 1));
+    const ScratchFile large(FileOfEmptyBitmaps(state.range(0), state.range(1), state.range(2)));
+    PeakWhileShowing(state, tiny); // for what the first window of its kind sets up
+    for ([[maybe_unused]] auto iteration : state) {
+        const double tinyPeak = PeakWhileShowing(state, tiny);
+        const double largePeak = PeakWhileShowing(state, large);
+        state.counters["ratio"] =
+            (largePeak - tinyPeak) / (double{1} * state.range(0) * state.range(1) * state.range(2));
+        state.counters["file_KB"] = std::filesystem::file_size(NativePath(large.Path())) / 1024.0;
+    }
+}
+BENCHMARK(ShowLargeBitmaps)
+    ->ArgNames({"width", "height", "bitmaps"})
+    ->Args({32767, 3900, 1})
+    ->Args({32767, 975, 4})
+    ->Args({3900, 32767, 1})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shapes/widgets/BitmapView.h"
 #include "shapes/widgets/CTBrowser.h"
 #include "shapes/widgets/CTView.h"
+#include "shapes/widgets/FrameView.h"
 #include "shapes/widgets/SequenceView.h"
 #include "tests/shapes/ShapesBytes.h"
 #include "tests/shapes/widgets/Input.h"
@@ -10,6 +11,23 @@
 namespace {
 
 using testing::ElementsAre;
+
+// 900 x 900 pixels in squares of 100, numbered row by row from 0 to 80.
+Bytes SquaresBitmap()
+{
+    Bytes pixels;
+    for (int y = 0; y < 900; ++y) {
+        for (int x = 0; x < 900; ++x)
+            pixels.U8({x / 100 + 9 * (y / 100)});
+    }
+    return BitmapRecord(900, 900, 900, 0, pixels);
+}
+
+// Colour i of ColorRecords.
+wxColour Shade(int i)
+{
+    return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(2 * i), 0};
+}
 
 class Widgets : public WindowTest {
 protected:
@@ -42,7 +60,8 @@ protected:
     std::unique_ptr<ShapesDocument> mDocument = LoadShapes(ShapesFile(ChunkBytes{
         .colorTables = {ColorRecords(256)},
         .frames = {FrameRecord(0), FrameRecord(1)},
-        .bitmaps = {PlainBitmap(40, 30, 100), PlainBitmap(0, 5, 0), PlainBitmap(900, 900, 1)},
+        .bitmaps = {PlainBitmap(40, 30, 100), PlainBitmap(0, 5, 0), PlainBitmap(900, 900, 1),
+                    SquaresBitmap()},
     }));
     ShapesChunk& mChunk = *mDocument->GetChunk(0, 0);
     wxFrame* mFrame = new wxFrame(nullptr, wxID_ANY, "", {0, 0}, {700, 700});
@@ -111,6 +130,27 @@ TEST_F(Widgets, ALargeBitmapIsPannedByDragging)
     EXPECT_EQ(view->GetViewStart(), wxPoint(50, 80));
     DragMouse(view, {0, 0}, {51, 200});
     EXPECT_EQ(view->GetViewStart(), wxPoint(0, 0));
+}
+
+TEST_F(Widgets, ALargeBitmapShowsWhatLiesUnderTheWindowWhereverItIsScrolled)
+{
+    auto* view = Show(new BitmapView(mPanel), {300, 300}, wxEVT_BITMAPBROWSER);
+    view->SetColorTable(mChunk.GetColorTable(0));
+    view->SetBitmap(mChunk.GetBitmap(3));
+    ExpectColourAt(view, {250, 10}, Shade(2));
+    DragMouse(view, {280, 280}, {30, 60});
+    ExpectColourAt(view, {10, 10}, Shade(2 + 9 * 2));
+    ExpectColourAt(view, {60, 10}, Shade(3 + 9 * 2));
+
+    auto* frames = new FrameView(mPanel, wxID_ANY);
+    frames->SetClientSize(300, 300);
+    frames->Move(0, 310);
+    ShapesFrame* frame = mChunk.GetFrame(0);
+    frame->mXMirror = true;
+    frames->SetColorTable(mChunk.GetColorTable(0));
+    frames->SetFrame(frame);
+    frames->SetBitmap(mChunk.GetBitmap(3));
+    ExpectColourAt(frames, {250, 10}, Shade(6));
 }
 
 TEST_F(Widgets, SequenceCellsChangeByArrowKeyAndDialogWithinTheFrames)
