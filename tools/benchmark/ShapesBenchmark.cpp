@@ -91,12 +91,14 @@ void LargeFiles(benchmark::internal::Benchmark* benchmark)
     benchmark->Args({COLLECTION_OBJECTS, 128, 16});
 }
 
+// Loading a large file, against reading its bytes.
 void LoadShapes(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
 BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(21);
 
+// Saving a large file, against writing its bytes.
 void SaveShapes(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
@@ -306,7 +308,7 @@ void SelectVersion(benchmark::State& state)
 BENCHMARK(SelectVersion)
     ->ArgName("best_fit")
     ->DenseRange(0, 1)
-    ->Iterations(11)
+    ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
 
 // A file whose first version holds bitmaps of that size, compressed, with every column empty.

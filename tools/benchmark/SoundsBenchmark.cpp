@@ -24,12 +24,14 @@ std::string LargeSoundsFile()
     return stream.str();
 }
 
+// Loading the file, against reading its bytes.
 void LoadSounds(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
 }
 BENCHMARK(LoadSounds)->Iterations(21)->Unit(benchmark::kMillisecond);
 
+// Saving the file, against writing its bytes.
 void SaveSounds(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
