@@ -39,12 +39,6 @@ public:
     }
 };
 
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::unique_ptr<BinaryDocument> Load(benchmark::State& state, const wxClassInfo* documentClass,
                                      const ScratchFile& file)
 {
@@ -84,23 +78,24 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
     for (const Timing* timing : timings)
         (*timing)();
 
-    // A ratio compares times of one turn, taken moments apart, so that a machine that others keep
-    // busy slows both alike.
-    std::vector<std::vector<double>> times(timings.size());
-    std::vector<std::vector<double>> ratios(timings.size());
+    // Each turn runs them all, moments apart, and the one that goes first changes from turn to
+    // turn, so that none of them always meets the caches that another has just left.
+    std::vector<double> shortest(timings.size(), std::numeric_limits<double>::infinity());
+    std::size_t turn = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (std::size_t i = 0; i < timings.size(); ++i) {
-            times[i].push_back((*timings[i])());
-            ratios[i].push_back(times[0].back() / times[i].back());
+            const std::size_t which = (turn + i) % timings.size();
+            shortest[which] = std::min(shortest[which], (*timings[which])());
         }
+        ++turn;
     }
-    if (times[0].empty())
+    if (turn == 0)
         return;
-    state.counters["ms"] = 1000 * Median(times[0]);
-    state.counters["baseline_ms"] = 1000 * Median(times[1]);
-    state.counters["ratio"] = Median(ratios[1]);
+    state.counters["ms"] = 1000 * shortest[0];
+    state.counters["baseline_ms"] = 1000 * shortest[1];
+    state.counters["ratio"] = shortest[0] / shortest[1];
     for (std::size_t i = 0; i < others.size(); ++i)
-        state.counters[others[i].first] = Median(ratios[i + 2]);
+        state.counters[others[i].first] = shortest[0] / shortest[i + 2];
 }
 
 ScratchFile::ScratchFile(const std::string& bytes)

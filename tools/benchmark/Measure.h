@@ -15,9 +15,10 @@ double Time(const std::function<void()>& work);
 using Timing = std::function<double()>; // returns the seconds that count
 
 // Runs them turn by turn, so that all meet the same machine, after one turn each that is not
-// counted, so that all meet warmed memory and caches. Reports the median over the turns of the
-// subject's time over the baseline's as the counter "ratio", and over each other's as a counter of
-// that name.
+// counted, so that all meet warmed memory and caches. Whatever else the machine does only ever
+// adds to a time, so each is taken as its shortest over the turns: "ms" and "baseline_ms" are the
+// subject's and the baseline's, the counter "ratio" is the subject's over the baseline's, and each
+// of the others gives the subject's over its own as a counter of its name.
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
                  const std::vector<std::pair<std::string, Timing>>& others = {});
 

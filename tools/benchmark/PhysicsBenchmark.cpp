@@ -1,3 +1,4 @@
+#include "physics/model/PhysicsDocument.h"
 #include "tools/benchmark/Measure.h"
 #include "tools/samples/PhysicsSample.h"
 
@@ -7,6 +8,7 @@
 #include <wx/treectrl.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -58,15 +60,26 @@ double TimeOpening(const ScratchFile& file, Lists lists)
     return seconds;
 }
 
-// Opening the sample, against opening it and filling every form's lists up front.
+// Opening the sample in a window. The baseline is the least that opening must do: load a document
+// from the file, with no window. The ratio is thus what the window costs on top of the file.
+// "against_eager_lists" compares opening with opening while every form's lists are filled up front,
+// rather than when the form is first shown; it is no floor, and below 1 it says what that saves.
 void PhysicsOpen(benchmark::State& state)
 {
     std::ostringstream sample;
     WritePhysicsSample(sample);
     const ScratchFile file(sample.str());
     const Lists lists = FullLists(file);
-    ReportRatio(
-        state, [&] { return TimeOpening(file, {}); }, [&] { return TimeOpening(file, lists); });
+    const auto load = [&] {
+        std::unique_ptr<PhysicsDocument> document;
+        return Time([&] {
+            document = std::make_unique<PhysicsDocument>();
+            if (!document->DoOpenDocument(file.Path()))
+                state.SkipWithError("the file did not load");
+        });
+    };
+    ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
+                {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});
 }
 BENCHMARK(PhysicsOpen)->Iterations(7)->Unit(benchmark::kMillisecond);
 
