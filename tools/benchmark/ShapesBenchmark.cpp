@@ -91,21 +91,24 @@ void LargeFiles(benchmark::internal::Benchmark* benchmark)
     benchmark->Args({COLLECTION_OBJECTS, 128, 16});
 }
 
-// Loading a large file, against reading its bytes.
+// Loading a large file. The baseline is the least that loading must do: read the file's bytes into
+// memory that has been used before.
 void LoadShapes(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(21);
+BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(31);
 
-// Saving a large file, against writing its bytes.
+// Saving a large file. The baseline is the least that saving must do: write the file's bytes, over
+// the same file.
 void SaveShapes(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(21);
+BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(31);
 
-// The most memory that loading and saving take at one time, against the size of the file.
+// The most memory that loading and saving take at one time. The baseline is the size of the file,
+// which a loaded document must hold.
 void ShapesPeakMemory(benchmark::State& state)
 {
     const ScratchFile file(LargeFile(state));
@@ -192,7 +195,7 @@ void ConvertPicture(benchmark::State& state)
 BENCHMARK(ConvertPicture)
     ->ArgNames({"noise", "ramps"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Iterations(11)
+    ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
 
 constexpr int kThumbnailSize = 64;
@@ -245,7 +248,7 @@ BENCHMARK(RenderBitmaps)
     ->Arg(64)
     ->Arg(128)
     ->Arg(256)
-    ->Iterations(21)
+    ->Iterations(31)
     ->Unit(benchmark::kMillisecond);
 
 // The items of the first version in the tree: its bitmaps and its frames.
@@ -364,8 +367,9 @@ double PeakWhileShowing(benchmark::State& state, const ScratchFile& file)
 }
 
 // Showing the thumbnails of large bitmaps and the first of them in the bitmap view, in a file of a
-// few hundred kilobytes. The ratio is the most memory that this takes beyond what showing a 1 x 1
-// bitmap does, in bytes for each pixel; the bitmaps themselves hold one.
+// few hundred kilobytes. The baseline is the bitmaps' pixel count, the bytes that they themselves
+// hold; the ratio is the most memory that showing them takes beyond what showing a 1 x 1 bitmap
+// does, over that.
 void ShowLargeBitmaps(benchmark::State& state)
 {
     const ScratchFile tiny(FileOfEmptyBitmaps(1, 1, 1));

@@ -24,18 +24,18 @@ std::string LargeSoundsFile()
     return stream.str();
 }
 
-// Loading the file, against reading its bytes.
+// Loading the file. The baseline is the least that loading must do: read its bytes into memory.
 void LoadSounds(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
 }
-BENCHMARK(LoadSounds)->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSounds)->Iterations(31)->Unit(benchmark::kMillisecond);
 
-// Saving the file, against writing its bytes.
+// Saving the file. The baseline is the least that saving must do: write its bytes.
 void SaveSounds(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
 }
-BENCHMARK(SaveSounds)->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSounds)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 } // namespace
