@@ -7,6 +7,8 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -70,13 +72,22 @@ void PhysicsOpen(benchmark::State& state)
     WritePhysicsSample(sample);
     const ScratchFile file(sample.str());
     const Lists lists = FullLists(file);
-    const auto load = [&] {
+    // Loading takes a thousandth of the time that the window does, too short for one turn to say
+    // how long it takes, so each turn loads many times and counts the shortest.
+    const auto loadOnce = [&] {
         std::unique_ptr<PhysicsDocument> document;
         return Time([&] {
             document = std::make_unique<PhysicsDocument>();
             if (!document->DoOpenDocument(file.Path()))
                 state.SkipWithError("the file did not load");
         });
+    };
+    const auto load = [&] {
+        constexpr int kLoads = 25;
+        double shortest = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < kLoads; ++i)
+            shortest = std::min(shortest, loadOnce());
+        return shortest;
     };
     ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
                 {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});

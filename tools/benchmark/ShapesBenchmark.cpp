@@ -97,7 +97,7 @@ void LoadShapes(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(31);
+BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(51);
 
 // Saving a large file. The baseline is the least that saving must do: write the file's bytes, over
 // the same file.
@@ -105,7 +105,7 @@ void SaveShapes(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(31);
+BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(51);
 
 // The most memory that loading and saving take at one time. The baseline is the size of the file,
 // which a loaded document must hold.
@@ -248,7 +248,7 @@ BENCHMARK(RenderBitmaps)
     ->Arg(64)
     ->Arg(128)
     ->Arg(256)
-    ->Iterations(31)
+    ->Iterations(101)
     ->Unit(benchmark::kMillisecond);
 
 // The items of the first version in the tree: its bitmaps and its frames.
