@@ -14,9 +14,6 @@
 
 #include <wx/app.h>
 
-#include <sys/mman.h>
-
-#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -175,16 +172,9 @@ void ConvertPicture(benchmark::State& state)
     const auto table = state.range(1) ? MakeSampleColors(0, 51) : RandomColors();
     const std::vector<std::uint8_t> expected = TryEveryColour(image, *table);
     const std::size_t count = expected.size();
-    // In huge pages where the system has them, so that looking up scattered colours is not slowed
-    // by misses in the address cache, which vary from run to run with where the pages lie.
-    constexpr std::size_t kColours = std::size_t{1} << 24;
-    constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    const std::unique_ptr<std::uint8_t, decltype(&std::free)> answers(
-        static_cast<std::uint8_t*>(std::aligned_alloc(kHugePage, kColours)), &std::free);
-    madvise(answers.get(), kColours, MADV_HUGEPAGE);
-    std::fill_n(answers.get(), kColours, 0);
+    std::vector<std::uint8_t> answers(std::size_t{1} << 24);
     for (std::size_t i = 0; i < count; ++i)
-        answers.get()[ColourKey(image.GetData() + 3 * i)] = expected[i];
+        answers[ColourKey(image.GetData() + 3 * i)] = expected[i];
 
     ShapesBitmap bitmap;
     std::unique_ptr<std::uint8_t[]> looked;
@@ -192,7 +182,7 @@ void ConvertPicture(benchmark::State& state)
         looked = std::make_unique<std::uint8_t[]>(count);
         const std::uint8_t* rgb = image.GetData();
         for (std::size_t i = 0; i < count; ++i, rgb += 3)
-            looked[i] = answers.get()[ColourKey(rgb)];
+            looked[i] = answers[ColourKey(rgb)];
         benchmark::DoNotOptimize(looked.get());
     };
     ReportRatio(
