@@ -20,11 +20,22 @@ constexpr auto crc_table = [] {
     return table;
 }();
 
+// Memory that starts a few bytes past a page boundary takes a file's bytes from the kernel at a
+// third of the speed, and the allocator hands out large blocks just so.
+constexpr std::uint32_t kLargeSize = 64 * 1024;
+constexpr std::size_t kPageSize = 4096;
+
+std::align_val_t AlignmentFor(std::uint32_t size)
+{
+    return std::align_val_t{size < kLargeSize ? __STDCPP_DEFAULT_NEW_ALIGNMENT__ : kPageSize};
+}
+
 } // namespace
 
 GenericEndianBuffer::GenericEndianBuffer(std::uint32_t size)
-    : mOwnsData(std::make_unique_for_overwrite<std::uint8_t[]>(size)), mData(mOwnsData.get()),
-      mPosition(mData), mSize(size)
+    : mOwnsData(static_cast<std::uint8_t*>(::operator new[](size, AlignmentFor(size))),
+                Release{AlignmentFor(size)}),
+      mData(mOwnsData.get()), mPosition(mData), mSize(size)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 
 // A fixed run of bytes with a cursor. An access that does not fit is refused with a line on the
@@ -11,7 +12,8 @@
 // truncated data asks Holds or Remaining first.
 class GenericEndianBuffer {
 public:
-    // Owns `size` bytes, which are not cleared.
+    // Owns `size` bytes, which are not cleared. A large buffer starts on a page boundary, where
+    // the kernel copies a file into it fastest.
     explicit GenericEndianBuffer(std::uint32_t size);
     // Borrows memory that the caller keeps alive.
     GenericEndianBuffer(std::uint8_t* data, std::uint32_t size);
@@ -92,7 +94,12 @@ private:
 
     static void ReportRefusal(const char* className, const char* access);
 
-    std::unique_ptr<std::uint8_t[]> mOwnsData; // null when the memory is borrowed
+    struct Release {
+        std::align_val_t alignment;
+        void operator()(std::uint8_t* data) const { ::operator delete[](data, alignment); }
+    };
+
+    std::unique_ptr<std::uint8_t[], Release> mOwnsData; // null when the memory is borrowed
     std::uint8_t* mData;
     std::uint8_t* mPosition;
     std::uint32_t mSize;
