@@ -1,5 +1,6 @@
 #include "tools/benchmark/Measure.h"
 
+#include "common/BigEndianBuffer.h"
 #include "common/BinaryDocument.h"
 #include "common/Files.h"
 
@@ -59,6 +60,14 @@ double TimeWriting(const ScratchFile& file, const std::function<void(std::ostrea
     });
 }
 
+// Runs it once, so that it meets the caches and memory as it leaves them itself rather than as
+// another timing did, and times it the second time.
+double TimeSecondRun(const Timing& timing)
+{
+    timing();
+    return timing();
+}
+
 } // namespace
 
 double Time(const std::function<void()>& work)
@@ -75,17 +84,15 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
     std::vector<const Timing*> timings{&subject, &baseline};
     for (const auto& [name, other] : others)
         timings.push_back(&other);
-    for (const Timing* timing : timings)
-        (*timing)();
 
     // Each turn runs them all, moments apart, and the one that goes first changes from turn to
-    // turn, so that none of them always meets the caches that another has just left.
+    // turn.
     std::vector<double> shortest(timings.size(), std::numeric_limits<double>::infinity());
     std::size_t turn = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (std::size_t i = 0; i < timings.size(); ++i) {
             const std::size_t which = (turn + i) % timings.size();
-            shortest[which] = std::min(shortest[which], (*timings[which])());
+            shortest[which] = std::min(shortest[which], TimeSecondRun(*timings[which]));
         }
         ++turn;
     }
@@ -119,10 +126,12 @@ void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentCla
         return Time([&] { document = Load(state, documentClass, file); });
     };
     const auto read = [&] {
-        std::unique_ptr<char[]> memory;
+        std::unique_ptr<BigEndianBuffer> memory;
         return Time([&] {
-            memory = std::make_unique_for_overwrite<char[]>(bytes.size());
-            OpenFile(file.Path()).read(memory.get(), std::ssize(bytes));
+            memory = std::make_unique<BigEndianBuffer>(bytes.size());
+            std::ifstream stream = OpenFile(file.Path());
+            if (!ReadBuffer(stream, 0, *memory))
+                state.SkipWithError("the file could not be read");
         });
     };
     ReportRatio(state, load, read);

@@ -14,11 +14,12 @@ double Time(const std::function<void()>& work);
 
 using Timing = std::function<double()>; // returns the seconds that count
 
-// Runs them turn by turn, so that all meet the same machine, after one turn each that is not
-// counted, so that all meet warmed memory and caches. Whatever else the machine does only ever
-// adds to a time, so each is taken as its shortest over the turns: "ms" and "baseline_ms" are the
-// subject's and the baseline's, the counter "ratio" is the subject's over the baseline's, and each
-// of the others gives the subject's over its own as a counter of its name.
+// Runs them turn by turn, so that all meet the same machine. In each turn each runs twice in a row
+// and only the second run counts, so that all meet warmed memory and caches, each as it left them
+// itself. Whatever else the machine does only ever adds to a time, so each is taken as its
+// shortest over the turns: "ms" and "baseline_ms" are the subject's and the baseline's, the
+// counter "ratio" is the subject's over the baseline's, and each of the others gives the subject's
+// over its own as a counter of its name.
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
                  const std::vector<std::pair<std::string, Timing>>& others = {});
 
@@ -37,7 +38,7 @@ private:
 };
 
 // Loading the file into a new document. The baseline is the least that loading must do: read the
-// file's bytes into memory.
+// file's bytes into a buffer such as loading reads into.
 void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
                          const std::string& bytes);
 

@@ -92,6 +92,6 @@ void PhysicsOpen(benchmark::State& state)
     ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
                 {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});
 }
-BENCHMARK(PhysicsOpen)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

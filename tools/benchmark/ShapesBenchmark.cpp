@@ -14,8 +14,10 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -149,14 +151,9 @@ std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColor
     return pixels;
 }
 
-std::uint32_t ColourKey(const std::uint8_t* rgb)
-{
-    return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
-}
-
 // Converting a picture, smooth or noise, into a table's colours. The baseline is the least work
-// that gives the same pixels: one look-up for each pixel in a table of every colour's answer,
-// worked out beforehand. The answers are those of trying every colour for every pixel.
+// that gives the same pixels: reading every pixel of the picture once and writing its answer,
+// worked out beforehand by trying every colour for every pixel.
 void ConvertPicture(benchmark::State& state)
 {
     std::mt19937 random(2);
@@ -171,31 +168,26 @@ void ConvertPicture(benchmark::State& state)
     }
     const auto table = state.range(1) ? MakeSampleColors(0, 51) : RandomColors();
     const std::vector<std::uint8_t> expected = TryEveryColour(image, *table);
-    const std::size_t count = expected.size();
-    std::vector<std::uint8_t> answers(std::size_t{1} << 24);
-    for (std::size_t i = 0; i < count; ++i)
-        answers[ColourKey(image.GetData() + 3 * i)] = expected[i];
+    const std::span<const std::uint8_t> rgb(image.GetData(), 3 * expected.size());
 
     ShapesBitmap bitmap;
-    std::unique_ptr<std::uint8_t[]> looked;
-    const auto lookUp = [&] {
-        looked = std::make_unique<std::uint8_t[]>(count);
-        const std::uint8_t* rgb = image.GetData();
-        for (std::size_t i = 0; i < count; ++i, rgb += 3)
-            looked[i] = answers[ColourKey(rgb)];
-        benchmark::DoNotOptimize(looked.get());
+    std::unique_ptr<std::uint8_t[]> copied;
+    const auto readAndWrite = [&] {
+        benchmark::DoNotOptimize(std::accumulate(rgb.begin(), rgb.end(), 0U));
+        copied = std::make_unique_for_overwrite<std::uint8_t[]>(expected.size());
+        std::ranges::copy(expected, copied.get());
+        benchmark::DoNotOptimize(copied.get());
     };
     ReportRatio(
         state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
-        [&] { return Time(lookUp); });
-    if (!std::ranges::equal(bitmap.Pixels(), expected) ||
-        !std::equal(expected.begin(), expected.end(), looked.get()))
-        state.SkipWithError("the pixels differ");
+        [&] { return Time(readAndWrite); });
+    if (!std::ranges::equal(bitmap.Pixels(), expected))
+        state.SkipWithError("the pixels differ from those of trying every colour");
 }
 BENCHMARK(ConvertPicture)
     ->ArgNames({"noise", "ramps"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Iterations(21)
+    ->Iterations(31)
     ->Unit(benchmark::kMillisecond);
 
 constexpr int kThumbnailSize = 64;
@@ -248,7 +240,7 @@ BENCHMARK(RenderBitmaps)
     ->Arg(64)
     ->Arg(128)
     ->Arg(256)
-    ->Iterations(101)
+    ->Iterations(201)
     ->Unit(benchmark::kMillisecond);
 
 // The items of the first version in the tree: its bitmaps and its frames.
