@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,11 +61,12 @@ double TimeWriting(const ScratchFile& file, const std::function<void(std::ostrea
     });
 }
 
-// Runs it once, so that it meets the caches and memory as it leaves them itself rather than as
-// another timing did, and times it the second time.
-double TimeSecondRun(const Timing& timing)
+// Runs it first without counting, so that it meets the caches and memory as it leaves them itself
+// rather than as another timing did.
+double TimeSettledRun(const Timing& timing, int settlingRuns)
 {
-    timing();
+    for (int run = 0; run < settlingRuns; ++run)
+        timing();
     return timing();
 }
 
@@ -77,8 +79,20 @@ double Time(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ProcessorTime(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return std::chrono::duration<double>(now() - start).count();
+}
+
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
-                 const std::vector<std::pair<std::string, Timing>>& others)
+                 const std::vector<std::pair<std::string, Timing>>& others, int settlingRuns)
 {
     const WarmMemory warm;
     std::vector<const Timing*> timings{&subject, &baseline};
@@ -92,7 +106,8 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
     for ([[maybe_unused]] auto iteration : state) {
         for (std::size_t i = 0; i < timings.size(); ++i) {
             const std::size_t which = (turn + i) % timings.size();
-            shortest[which] = std::min(shortest[which], TimeSecondRun(*timings[which]));
+            shortest[which] =
+                std::min(shortest[which], TimeSettledRun(*timings[which], settlingRuns));
         }
         ++turn;
     }

@@ -11,17 +11,21 @@
 
 // Seconds that the work takes.
 double Time(const std::function<void()>& work);
+// Seconds of this thread's processor time that the work takes. Waiting does not count, such as for
+// the toolkit's next frame, which falls at another moment in each turn.
+double ProcessorTime(const std::function<void()>& work);
 
 using Timing = std::function<double()>; // returns the seconds that count
 
-// Runs them turn by turn, so that all meet the same machine. In each turn each runs twice in a row
-// and only the second run counts, so that all meet warmed memory and caches, each as it left them
-// itself. Whatever else the machine does only ever adds to a time, so each is taken as its
-// shortest over the turns: "ms" and "baseline_ms" are the subject's and the baseline's, the
-// counter "ratio" is the subject's over the baseline's, and each of the others gives the subject's
-// over its own as a counter of its name.
+// Runs them turn by turn, so that all meet the same machine. In each turn each runs settlingRuns
+// times and then once more, in a row, and only that last run counts, so that all meet warmed memory
+// and caches, each as it left them itself. Whatever else the machine does only ever adds to a time,
+// so each is taken as its shortest over the turns: "ms" and "baseline_ms" are the subject's and the
+// baseline's, the counter "ratio" is the subject's over the baseline's, and each of the others
+// gives the subject's over its own as a counter of its name.
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
-                 const std::vector<std::pair<std::string, Timing>>& others = {});
+                 const std::vector<std::pair<std::string, Timing>>& others = {},
+                 int settlingRuns = 1);
 
 // A temporary file with the given bytes.
 class ScratchFile {

@@ -231,9 +231,13 @@ void RenderBitmaps(benchmark::State& state)
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
             benchmark::DoNotOptimize(FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize));
     };
+    // One settling run is not enough here: after one, the baseline of the 128-pixel thumbnails
+    // took from 1.52 to 1.73 ms in different processes, after two from 1.39 to 1.46. Loading,
+    // given two, spread more than with one.
+    constexpr int kSettlingRuns = 2;
     ReportRatio(
         state, [&] { return Time(render); }, [&] { return Time(readAndMake); },
-        {{"against_full_size", [&] { return Time(atFullSize); }}});
+        {{"against_full_size", [&] { return Time(atFullSize); }}}, kSettlingRuns);
 }
 BENCHMARK(RenderBitmaps)
     ->ArgName("side")
@@ -256,7 +260,8 @@ std::pair<wxTreeItemId, wxTreeItemId> BitmapsAndFrames(wxTreeCtrl* tree)
 // Selecting a version of 500 bitmaps and 500 frames until both browsers have been painted. In best
 // fit all of them are on show, otherwise one windowful. The baseline is the least work that gives
 // the same windows: each browser, already on show, renders the thumbnails that it shows again and
-// paints them.
+// paints them. Both count processor time: a paint waits for the toolkit's next frame, and that
+// wait, which is no work of the program's, took anything from none to 16 ms a paint.
 void SelectVersion(benchmark::State& state)
 {
     const ScratchFile file(FileOfWalls(COLLECTION_WALLS, 1, 500));
@@ -278,7 +283,7 @@ void SelectVersion(benchmark::State& state)
     const auto select = [&] {
         tree->SelectItem(tree->GetItemParent(tree->GetItemParent(lists[0].item)));
         SettleWindows();
-        return Time([&] {
+        return ProcessorTime([&] {
             for (const List& list : lists) {
                 if (!WaitForPaint(list.browser, [&] { tree->SelectItem(list.item); }))
                     state.SkipWithError("a browser was never painted");
@@ -290,7 +295,7 @@ void SelectVersion(benchmark::State& state)
         for (const List& list : lists) {
             tree->SelectItem(list.item);
             SettleWindows();
-            seconds += Time([&] {
+            seconds += ProcessorTime([&] {
                 if (!WaitForPaint(list.browser, [&] { list.browser->RebuildThumbnails(); }))
                     state.SkipWithError("a browser was never painted");
             });
