@@ -25,17 +25,17 @@ constexpr auto crc_table = [] {
 constexpr std::uint32_t kLargeSize = 64 * 1024;
 constexpr std::size_t kPageSize = 4096;
 
-std::align_val_t AlignmentFor(std::uint32_t size)
-{
-    return std::align_val_t{size < kLargeSize ? __STDCPP_DEFAULT_NEW_ALIGNMENT__ : kPageSize};
-}
-
 } // namespace
 
+GenericEndianBuffer::OwnedMemory GenericEndianBuffer::Allocate(std::uint32_t size)
+{
+    const std::align_val_t alignment{size < kLargeSize ? __STDCPP_DEFAULT_NEW_ALIGNMENT__
+                                                       : kPageSize};
+    return {static_cast<std::uint8_t*>(::operator new[](size, alignment)), Release{alignment}};
+}
+
 GenericEndianBuffer::GenericEndianBuffer(std::uint32_t size)
-    : mOwnsData(static_cast<std::uint8_t*>(::operator new[](size, AlignmentFor(size))),
-                Release{AlignmentFor(size)}),
-      mData(mOwnsData.get()), mPosition(mData), mSize(size)
+    : mOwnsData(Allocate(size)), mData(mOwnsData.get()), mPosition(mData), mSize(size)
 {
 }
 

@@ -99,7 +99,11 @@ private:
         void operator()(std::uint8_t* data) const { ::operator delete[](data, alignment); }
     };
 
-    std::unique_ptr<std::uint8_t[], Release> mOwnsData; // null when the memory is borrowed
+    using OwnedMemory = std::unique_ptr<std::uint8_t[], Release>;
+
+    static OwnedMemory Allocate(std::uint32_t size);
+
+    OwnedMemory mOwnsData; // null when the memory is borrowed
     std::uint8_t* mData;
     std::uint8_t* mPosition;
     std::uint32_t mSize;
