@@ -22,7 +22,8 @@ using Timing = std::function<double()>; // returns the seconds that count
 // and caches, each as it left them itself. Whatever else the machine does only ever adds to a time,
 // so each is taken as its shortest over the turns: "ms" and "baseline_ms" are the subject's and the
 // baseline's, the counter "ratio" is the subject's over the baseline's, and each of the others
-// gives the subject's over its own as a counter of its name.
+// gives the subject's over its own as a counter of its name. One settling run is the default, as
+// loading spread more between runs when given two.
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
                  const std::vector<std::pair<std::string, Timing>>& others = {},
                  int settlingRuns = 1);

@@ -232,8 +232,7 @@ void RenderBitmaps(benchmark::State& state)
             benchmark::DoNotOptimize(FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize));
     };
     // One settling run is not enough here: after one, the baseline of the 128-pixel thumbnails
-    // took from 1.52 to 1.73 ms in different processes, after two from 1.39 to 1.46. Loading,
-    // given two, spread more than with one.
+    // took from 1.52 to 1.73 ms in different processes, after two from 1.39 to 1.46.
     constexpr int kSettlingRuns = 2;
     ReportRatio(
         state, [&] { return Time(render); }, [&] { return Time(readAndMake); },
