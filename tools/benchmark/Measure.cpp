@@ -134,14 +134,15 @@ ScratchFile::~ScratchFile()
 void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
                          const std::string& bytes)
 {
-    // Both sides free what they made before their next turn, so that both take warmed memory.
     const ScratchFile file(bytes);
+    Places<BinaryDocument> documents;
     const auto load = [&] {
-        std::unique_ptr<BinaryDocument> document;
+        std::unique_ptr<BinaryDocument>& document = documents.Next();
         return Time([&] { document = Load(state, documentClass, file); });
     };
+    Places<BigEndianBuffer> buffers;
     const auto read = [&] {
-        std::unique_ptr<BigEndianBuffer> memory;
+        std::unique_ptr<BigEndianBuffer>& memory = buffers.Next();
         return Time([&] {
             memory = std::make_unique<BigEndianBuffer>(bytes.size());
             std::ifstream stream = OpenFile(file.Path());

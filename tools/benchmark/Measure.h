@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,27 @@ using Timing = std::function<double()>; // returns the seconds that count
 void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
                  const std::vector<std::pair<std::string, Timing>>& others = {},
                  int settlingRuns = 1);
+
+// How fast a copy into memory goes depends on where that memory lies: one process read a 32 MB
+// file into six buffers of that size at from 3.35 to 4.0 ms, each buffer at a speed of its own. So
+// that a side is taken at the best of a few places rather than at whichever one a process happens
+// to give it, each run keeps what the last few made. A run frees the oldest of them before its
+// clock starts, so that it takes warmed memory.
+template <typename Made>
+class Places {
+public:
+    std::unique_ptr<Made>& Next()
+    {
+        std::unique_ptr<Made>& place = mMade[mNext++ % mMade.size()];
+        place.reset();
+        return place;
+    }
+
+private:
+    static constexpr std::size_t kCount = 4;
+    std::array<std::unique_ptr<Made>, kCount> mMade;
+    std::size_t mNext = 0;
+};
 
 // A temporary file with the given bytes.
 class ScratchFile {

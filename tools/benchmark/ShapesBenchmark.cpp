@@ -171,16 +171,18 @@ void ConvertPicture(benchmark::State& state)
     const std::span<const std::uint8_t> rgb(image.GetData(), 3 * expected.size());
 
     ShapesBitmap bitmap;
-    std::unique_ptr<std::uint8_t[]> copied;
+    Places<std::uint8_t[]> written;
     const auto readAndWrite = [&] {
-        benchmark::DoNotOptimize(std::accumulate(rgb.begin(), rgb.end(), 0U));
-        copied = std::make_unique_for_overwrite<std::uint8_t[]>(expected.size());
-        std::ranges::copy(expected, copied.get());
-        benchmark::DoNotOptimize(copied.get());
+        std::unique_ptr<std::uint8_t[]>& copied = written.Next();
+        return Time([&] {
+            benchmark::DoNotOptimize(std::accumulate(rgb.begin(), rgb.end(), 0U));
+            copied = std::make_unique_for_overwrite<std::uint8_t[]>(expected.size());
+            std::ranges::copy(expected, copied.get());
+            benchmark::DoNotOptimize(copied.get());
+        });
     };
     ReportRatio(
-        state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
-        [&] { return Time(readAndWrite); });
+        state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); }, readAndWrite);
     if (!std::ranges::equal(bitmap.Pixels(), expected))
         state.SkipWithError("the pixels differ from those of trying every colour");
 }
