@@ -31,7 +31,7 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
                  int settlingRuns = 1);
 
 // How fast a copy into memory goes depends on where that memory lies: one process read a 32 MB
-// file into six buffers of that size at from 3.35 to 4.0 ms, each buffer at a speed of its own. So
+// file into six buffers of that size in from 3.51 to 4.00 ms, each buffer at a speed of its own. So
 // that a side is taken at the best of a few places rather than at whichever one a process happens
 // to give it, each run keeps what the last few made. A run frees the oldest of them before its
 // clock starts, so that it takes warmed memory.
