@@ -46,7 +46,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCount = 4;
+    // Only every settlingRuns + 1st run counts, so a count that shares a factor with that stride
+    // would time some places only in runs that do not count: with four and one settling run, only
+    // two of them. Five shares none with two or three.
+    static constexpr std::size_t kCount = 5;
     std::array<std::unique_ptr<Made>, kCount> mMade;
     std::size_t mNext = 0;
 };
