@@ -120,6 +120,16 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
         state.counters[others[i].first] = shortest[0] / shortest[i + 2];
 }
 
+Timing ShortestOf(int runs, Timing timing)
+{
+    return [runs, timing = std::move(timing)] {
+        double shortest = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < runs; ++run)
+            shortest = std::min(shortest, timing());
+        return shortest;
+    };
+}
+
 ScratchFile::ScratchFile(const std::string& bytes)
     : mPath(wxFileName::CreateTempFileName("vantorel"))
 {

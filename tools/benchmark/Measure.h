@@ -30,6 +30,10 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
                  const std::vector<std::pair<std::string, Timing>>& others = {},
                  int settlingRuns = 1);
 
+// Work too short for one run to say how long it takes, such as one that the machine's other work
+// can double: the shortest of that many runs in a row.
+Timing ShortestOf(int runs, Timing timing);
+
 // How fast a copy into memory goes depends on where that memory lies: one process read a 32 MB
 // file into six buffers of that size in from 3.51 to 4.00 ms, each buffer at a speed of its own. So
 // that a side is taken at the best of a few places rather than at whichever one a process happens

@@ -7,8 +7,6 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
-#include <algorithm>
-#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -72,23 +70,16 @@ void PhysicsOpen(benchmark::State& state)
     WritePhysicsSample(sample);
     const ScratchFile file(sample.str());
     const Lists lists = FullLists(file);
-    // Loading takes a thousandth of the time that the window does, too short for one turn to say
-    // how long it takes, so each turn loads many times and counts the shortest.
-    const auto loadOnce = [&] {
+    // Loading takes a thousandth of the time that the window does.
+    constexpr int kLoads = 25;
+    const Timing load = ShortestOf(kLoads, [&] {
         std::unique_ptr<PhysicsDocument> document;
         return Time([&] {
             document = std::make_unique<PhysicsDocument>();
             if (!document->DoOpenDocument(file.Path()))
                 state.SkipWithError("the file did not load");
         });
-    };
-    const auto load = [&] {
-        constexpr int kLoads = 25;
-        double shortest = std::numeric_limits<double>::infinity();
-        for (int i = 0; i < kLoads; ++i)
-            shortest = std::min(shortest, loadOnce());
-        return shortest;
-    };
+    });
     ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
                 {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});
 }

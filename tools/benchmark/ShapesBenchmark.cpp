@@ -153,7 +153,9 @@ std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColor
 
 // Converting a picture, smooth or noise, into a table's colours. The baseline is the least work
 // that gives the same pixels: reading every pixel of the picture once and writing its answer,
-// worked out beforehand by trying every colour for every pixel.
+// worked out beforehand by trying every colour for every pixel. For a noise picture one run of it
+// took from 0.28 to 0.53 ms in the turns of one process, and its shortest over the turns from 0.27
+// to 0.31 ms in five, so each turn counts the shortest of several; with 16, from 0.233 to 0.247.
 void ConvertPicture(benchmark::State& state)
 {
     std::mt19937 random(2);
@@ -171,6 +173,7 @@ void ConvertPicture(benchmark::State& state)
     const std::span<const std::uint8_t> rgb(image.GetData(), 3 * expected.size());
 
     ShapesBitmap bitmap;
+    constexpr int kBaselineRuns = 16;
     Places<std::uint8_t[]> written;
     const auto readAndWrite = [&] {
         std::unique_ptr<std::uint8_t[]>& copied = written.Next();
@@ -182,7 +185,8 @@ void ConvertPicture(benchmark::State& state)
         });
     };
     ReportRatio(
-        state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); }, readAndWrite);
+        state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
+        ShortestOf(kBaselineRuns, readAndWrite));
     if (!std::ranges::equal(bitmap.Pixels(), expected))
         state.SkipWithError("the pixels differ from those of trying every colour");
 }
