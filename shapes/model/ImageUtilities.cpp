@@ -5,6 +5,7 @@
 #include "shapes/model/ShapesFrame.h"
 
 #include <wx/log.h>
+#include <wx/rawbmp.h>
 
 #include <algorithm>
 #include <cstring>
@@ -58,10 +59,10 @@ void PaintRow(const Palette& palette, const std::uint8_t* row, int first, bool m
 constexpr double kQuotientNudge = 0x1p-38;
 
 // The three channels of a colour side by side in one number, so that a pixel is added in one go.
-// Each lane holds the sum of up to kLaneRows pixels.
+// Each lane holds the sum of up to kLanePixels pixels.
 constexpr int kLaneBits = 21;
 constexpr std::uint64_t kLaneMask = (std::uint64_t{1} << kLaneBits) - 1;
-constexpr int kLaneRows = kLaneMask / 255;
+constexpr int kLanePixels = kLaneMask / 255;
 
 std::uint64_t InLanes(const Colour& colour)
 {
@@ -160,45 +161,63 @@ wxImage BitmapPicture::Render(const wxRect& area) const
     wxImage image;
     if (area.IsEmpty() || !mBitmap->HasPixels() || !image.Create(area.GetSize(), false))
         return image;
-    if (!mXMirror && !mYMirror && area == wxRect(GetSize())) {
-        // The rows follow each other in both, as one run of pixels.
-        const auto pixels = mBitmap->Pixels();
-        const int painted = static_cast<int>(std::min(mPainted, pixels.size()));
-        PaintRow(mPalette, pixels.data(), 0, false, painted, image.GetData());
-        std::fill(image.GetData() + std::size_t{3} * painted, image.GetData() + 3 * pixels.size(),
-                  0);
-        return image;
-    }
-    for (int y = 0; y < area.height; ++y)
-        RenderRow(area.y + y, area.x, area.width,
-                  image.GetData() + std::size_t{3} * y * area.width);
+    Draw(area, {image.GetData(), std::ptrdiff_t{3} * area.width});
     return image;
 }
 
-wxImage BitmapPicture::Thumbnail(int size, bool filtering) const
+void BitmapPicture::Draw(const wxRect& area, RgbRows to) const
+{
+    if (!mXMirror && !mYMirror && area == wxRect(GetSize()) && to.stride == 3 * area.width) {
+        // The rows follow each other in both, as one run of pixels.
+        const auto pixels = mBitmap->Pixels();
+        const int painted = static_cast<int>(std::min(mPainted, pixels.size()));
+        PaintRow(mPalette, pixels.data(), 0, false, painted, to.first);
+        std::fill(to.first + std::size_t{3} * painted, to.first + 3 * pixels.size(), 0);
+        return;
+    }
+    for (int y = 0; y < area.height; ++y)
+        RenderRow(area.y + y, area.x, area.width, to.Row(y));
+}
+
+wxBitmap BitmapPicture::Thumbnail(int size, bool filtering) const
 {
     const wxSize picture = GetSize();
     if (picture.x <= 0 || picture.y <= 0 || !mBitmap->HasPixels())
         return {};
     const int longer = std::max(picture.x, picture.y);
-    if (longer <= size)
-        return Render();
-
-    const wxSize shrunk(std::max(picture.x * size / longer, 1),
-                        std::max(picture.y * size / longer, 1));
-    if (filtering)
-        return BoxFiltered<std::uint32_t>(shrunk);
-    // The framework's scaling takes the means of whole blocks when the sides divide evenly.
-    if (picture.x % shrunk.x == 0 && picture.y % shrunk.y == 0)
-        return BoxFiltered<std::uint64_t>(shrunk);
-    return Nearest(shrunk);
+    const wxSize shrunk = longer <= size ? picture
+                                         : wxSize(std::max(picture.x * size / longer, 1),
+                                                  std::max(picture.y * size / longer, 1));
+    static_assert(wxNativePixelFormat::BitsPerPixel == 24 && wxNativePixelFormat::RED == 0 &&
+                      wxNativePixelFormat::GREEN == 1 && wxNativePixelFormat::BLUE == 2,
+                  "a device bitmap holds rows of RGB");
+    wxBitmap thumbnail;
+    if (!thumbnail.Create(shrunk, 24))
+        return {};
+    {
+        // The bitmap takes its pixels back when this ends.
+        wxNativePixelData pixels(thumbnail);
+        if (!pixels)
+            return {};
+        const RgbRows to{pixels.GetPixels().m_ptr, pixels.GetRowStride()};
+        if (longer <= size)
+            Draw(wxRect(picture), to);
+        else if (filtering)
+            BoxFiltered<std::uint32_t>(shrunk, to);
+        // The framework's scaling takes the means of whole blocks when the sides divide evenly.
+        else if (picture.x % shrunk.x == 0 && picture.y % shrunk.y == 0)
+            BoxFiltered<std::uint64_t>(shrunk, to);
+        else
+            Nearest(shrunk, to);
+    }
+    return thumbnail;
 }
 
-// The rows of a band of the picture are added up column by column, each pixel's three channels in
-// one go, and then the columns of each pixel of the thumbnail; nothing of the picture itself is
-// rendered. The sums wrap around as numbers of the given type do.
+// A band of the picture's rows is added up span by span, each pixel's three channels in one go, and
+// then the spans of each pixel of the thumbnail; nothing of the picture itself is rendered. The
+// sums wrap around as numbers of the given type do.
 template <typename Sum>
-wxImage BitmapPicture::BoxFiltered(const wxSize& size) const
+void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
 {
     std::array<Lanes, ShapesColorTable::kPaletteSize> lanes{};
     for (std::size_t i = 0; i < lanes.size(); ++i)
@@ -208,69 +227,76 @@ wxImage BitmapPicture::BoxFiltered(const wxSize& size) const
     for (int x = 0; x <= size.x; ++x)
         lefts[x] = BoxStart(x, size.x, source.x);
 
-    wxImage result(size, false);
-    std::uint8_t* to = result.GetData();
-    std::vector<Lanes> columnSums(source.x);
+    // Each column of the thumbnail takes a run of the bitmap's columns, in pieces that a lane
+    // can add up a row of.
+    std::vector<Span> spans;
+    int widest = 1;
+    for (int x = 0; x < size.x; ++x) {
+        const int first = mXMirror ? source.x - lefts[x + 1] : lefts[x];
+        const int end = mXMirror ? source.x - lefts[x] : lefts[x + 1];
+        for (int left = first; left < end; left += kLanePixels) {
+            spans.push_back({left, std::min(end, left + kLanePixels), x});
+            widest = std::max(widest, spans.back().end - left);
+        }
+    }
+    const int bandRows = kLanePixels / widest;
+
+    std::vector<Lanes> spanSums(spans.size());
     std::vector<std::array<Sum, 3>> sums(size.x);
     for (int y = 0; y < size.y; ++y) {
         const int top = BoxStart(y, size.y, source.y);
         const int rows = BoxStart(y + 1, size.y, source.y) - top;
         std::ranges::fill(sums, std::array<Sum, 3>{});
-        for (int first = 0; first < rows; first += kLaneRows) {
-            std::ranges::fill(columnSums, 0);
-            for (int row = first; row < std::min(rows, first + kLaneRows); ++row)
-                AddRow(lanes, top + row, columnSums.data());
-            for (int x = 0; x < size.x; ++x) {
-                for (int column = lefts[x]; column < lefts[x + 1]; ++column) {
-                    for (int channel = 0; channel < 3; ++channel)
-                        sums[x][channel] += columnSums[column] >> kLaneBits * channel & kLaneMask;
-                }
+        for (int first = 0; first < rows; first += bandRows) {
+            std::ranges::fill(spanSums, 0);
+            for (int row = first; row < std::min(rows, first + bandRows); ++row)
+                AddRow(lanes, top + row, spans, spanSums.data());
+            for (std::size_t i = 0; i < spans.size(); ++i) {
+                for (int channel = 0; channel < 3; ++channel)
+                    sums[spans[i].column][channel] +=
+                        spanSums[i] >> kLaneBits * channel & kLaneMask;
             }
         }
+        std::uint8_t* pixel = to.Row(y);
         for (int x = 0; x < size.x; ++x) {
             const double inverse = 1.0 / (rows * (lefts[x + 1] - lefts[x]));
             for (const Sum sum : sums[x])
-                *to++ =
+                *pixel++ =
                     static_cast<std::uint8_t>(static_cast<double>(sum) * inverse + kQuotientNudge);
         }
     }
-    return result;
 }
 
 void BitmapPicture::AddRow(const std::array<Lanes, ShapesColorTable::kPaletteSize>& lanes, int y,
-                           Lanes* columnSums) const
+                           const std::vector<Span>& spans, Lanes* spanSums) const
 {
-    const int width = mBitmap->Width();
     const int row = mYMirror ? mBitmap->Height() - 1 - y : y;
     const std::uint8_t* pixels =
-        mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(row)} * width;
+        mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(row)} * mBitmap->Width();
     const int painted = PaintedInRow(row);
-    if (mXMirror) {
-        for (int x = 0; x < painted; ++x)
-            columnSums[width - 1 - x] += lanes[pixels[x]];
-    } else {
-        for (int x = 0; x < painted; ++x)
-            columnSums[x] += lanes[pixels[x]];
+    for (const auto& [left, end, column] : spans) {
+        Lanes sum = 0;
+        for (int x = left; x < std::min(end, painted); ++x)
+            sum += lanes[pixels[x]];
+        *spanSums++ += sum;
     }
 }
 
-wxImage BitmapPicture::Nearest(const wxSize& size) const
+void BitmapPicture::Nearest(const wxSize& size, RgbRows to) const
 {
+    static constexpr std::array<std::uint8_t, 3> kBlack{};
     const std::vector<int> columns = NearestIndexes(size.x, mBitmap->Width(), mXMirror);
     const std::vector<int> rows = NearestIndexes(size.y, mBitmap->Height(), mYMirror);
-    wxImage result(size, true);
-    std::uint8_t* to = result.GetData();
-    for (const int y : rows) {
-        const std::uint8_t* row =
-            mBitmap->Pixels().data() + std::size_t{static_cast<unsigned>(y)} * mBitmap->Width();
-        const int painted = PaintedInRow(y);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = mBitmap->Pixels().data() +
+                                  std::size_t{static_cast<unsigned>(rows[y])} * mBitmap->Width();
+        const int painted = PaintedInRow(rows[y]);
+        std::uint8_t* pixel = to.Row(y);
         for (const int x : columns) {
-            if (x < painted)
-                std::memcpy(to, mPalette[row[x]].data(), 3);
-            to += 3;
+            std::memcpy(pixel, x < painted ? mPalette[row[x]].data() : kBlack.data(), 3);
+            pixel += 3;
         }
     }
-    return result;
 }
 
 wxImage ShapesBitmapToOpaqueImage(const ShapesBitmap& bitmap, const ShapesColorTable& table)

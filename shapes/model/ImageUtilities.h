@@ -4,7 +4,9 @@
 #include <wx/image.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class ShapesBitmap;
 class ShapesColorTable;
@@ -28,8 +30,9 @@ public:
     wxImage Render(const wxRect& area) const;
     wxImage Render() const { return Render(wxRect(GetSize())); }
     // The picture shrunk to fit a square, and never enlarged: with filtering each pixel is the mean
-    // of those that it covers, without it the nearest one. Not IsOk when the picture is empty.
-    wxImage Thumbnail(int size, bool filtering) const;
+    // of those that it covers, without it the nearest one. It is drawn straight into the device
+    // bitmap, with no image in between. Not IsOk when the picture is empty.
+    wxBitmap Thumbnail(int size, bool filtering) const;
 
 private:
     // Four bytes to a colour, so that a pixel is one move.
@@ -38,13 +41,32 @@ private:
     // Three channels in one number.
     using Lanes = std::uint64_t;
 
+    // Rows of pixels of three bytes each, red first, each row `stride` bytes on from the last: an
+    // image's, or a device bitmap's, whose rows may be padded.
+    struct RgbRows {
+        std::uint8_t* first;
+        std::ptrdiff_t stride;
+
+        std::uint8_t* Row(int y) const { return first + y * stride; }
+    };
+
+    // Columns of the bitmap, from left up to end, that belong to one column of a thumbnail.
+    struct Span {
+        int left;
+        int end;
+        int column;
+    };
+
+    // Draws a rectangle of the picture, which must lie inside it, at full size.
+    void Draw(const wxRect& area, RgbRows to) const;
     // Colours `count` pixels of the picture's row y, from column x on.
     void RenderRow(int y, int x, int count, std::uint8_t* rgb) const;
     template <typename Sum>
-    wxImage BoxFiltered(const wxSize& size) const;
-    // Adds the colours of the picture's row y to the sums of its columns.
-    void AddRow(const std::array<Lanes, 256>& lanes, int y, Lanes* columnSums) const;
-    wxImage Nearest(const wxSize& size) const;
+    void BoxFiltered(const wxSize& size, RgbRows to) const;
+    // Adds the colours of the picture's row y to the sums of the spans.
+    void AddRow(const std::array<Lanes, 256>& lanes, int y, const std::vector<Span>& spans,
+                Lanes* spanSums) const;
+    void Nearest(const wxSize& size, RgbRows to) const;
     // How many pixels of the bitmap's row y, from its left on, are painted rather than black.
     int PaintedInRow(int y) const;
 

@@ -146,8 +146,7 @@ wxBitmap ThumbnailWindow::CreateThumbnail(const ShapesFrame& frame) const
 {
     BitmapPicture picture(*mBitmaps[frame.mBitmapIndex], mColorTable, mWhiteTransparency);
     picture.MirrorAs(frame);
-    const wxImage thumbnail = picture.Thumbnail(mThumbnailSize, true);
-    return thumbnail.IsOk() ? wxBitmap(thumbnail) : wxBitmap();
+    return picture.Thumbnail(mThumbnailSize, true);
 }
 
 void ThumbnailWindow::ForgetThumbnails(int bitmapIndex)

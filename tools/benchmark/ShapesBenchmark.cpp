@@ -13,8 +13,10 @@
 #include "tools/samples/ShapesSamplePictures.h"
 
 #include <wx/app.h>
+#include <wx/rawbmp.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <span>
@@ -198,14 +200,28 @@ BENCHMARK(ConvertPicture)
 
 constexpr int kThumbnailSize = 64;
 
-wxImage Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
+wxBitmap Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
 {
     return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize, true);
 }
 
+// A device bitmap of the image, its pixels written straight into it, as a thumbnail is drawn.
+wxBitmap DeviceBitmap(const wxImage& image)
+{
+    wxBitmap bitmap(image.GetSize(), 24);
+    {
+        const wxNativePixelData pixels(bitmap);
+        const std::size_t rowBytes = 3 * image.GetWidth();
+        for (int y = 0; y < image.GetHeight(); ++y)
+            std::memcpy(pixels.GetPixels().m_ptr + y * pixels.GetRowStride(),
+                        image.GetData() + y * rowBytes, rowBytes);
+    }
+    return bitmap;
+}
+
 // Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The baseline is
-// the least work that gives them: reading every pixel once, and making device bitmaps of the
-// thumbnails, which were worked out beforehand. "against_full_size" compares it with rendering
+// the least work that gives them: reading every pixel once, and writing the thumbnails, which were
+// worked out beforehand, into new device bitmaps. "against_full_size" compares it with rendering
 // each bitmap at full size and then shrinking that, as thumbnails were once made.
 void RenderBitmaps(benchmark::State& state)
 {
@@ -213,10 +229,11 @@ void RenderBitmaps(benchmark::State& state)
     const ShapesColorTable& table = *chunk.GetColorTable(0);
     std::vector<wxImage> thumbnails;
     for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
-        thumbnails.push_back(Thumbnail(*chunk.GetBitmap(i), table));
+        thumbnails.push_back(Thumbnail(*chunk.GetBitmap(i), table).ConvertToImage());
         const wxImage before =
             FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize).ConvertToImage();
-        if (!std::equal(before.GetData(),
+        if (before.GetSize() != thumbnails.back().GetSize() ||
+            !std::equal(before.GetData(),
                         before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
                         thumbnails.back().GetData()))
             state.SkipWithError("the thumbnails differ from those made at full size");
@@ -224,13 +241,13 @@ void RenderBitmaps(benchmark::State& state)
 
     const auto render = [&] {
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
-            benchmark::DoNotOptimize(wxBitmap(Thumbnail(*chunk.GetBitmap(i), table)));
+            benchmark::DoNotOptimize(Thumbnail(*chunk.GetBitmap(i), table));
     };
     const auto readAndMake = [&] {
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
             const auto pixels = chunk.GetBitmap(i)->Pixels();
             benchmark::DoNotOptimize(std::accumulate(pixels.begin(), pixels.end(), 0U));
-            benchmark::DoNotOptimize(wxBitmap(thumbnails[i]));
+            benchmark::DoNotOptimize(DeviceBitmap(thumbnails[i]));
         }
     };
     const auto atFullSize = [&] {

@@ -65,7 +65,8 @@ wxImage RedThumbnail(const wxSize& size, int thumbnailSize, bool filtering, Byte
         .bitmaps = {BitmapRecord(size.x, size.y, size.x, 0, reds)},
     }));
     return BitmapPicture(*document->GetBitmap(0, 0, 0), document->GetColorTable(0, 0, 0), false)
-        .Thumbnail(thumbnailSize, filtering);
+        .Thumbnail(thumbnailSize, filtering)
+        .ConvertToImage();
 }
 
 TEST(ImageUtilities, ThumbnailsKeepTheirShapeAndAreNeverEnlarged)
@@ -146,7 +147,9 @@ TEST(ImageUtilities, ThumbnailsAndPartsAreWhatTheFullSizePictureGives)
         {500, 3, 0, -1},        {3, 500, kTransparent, 700},
         {33, 64, 0, 5},         {90, 90, kTransparent, -1},
         {64, 32, 0, -1},        {96, 48, kTransparent, 1000},
+        {7, 5, 0, -1},          // rows of 21 bytes, which a device bitmap pads
         {2, 9000, 0, 12000, 1}, // a band of more rows than a sum is taken over at once
+        {9000, 2, 0, 12000, 1}, // a row of more pixels than a sum is taken over at once
     };
     constexpr int kColors = 200;
     std::mt19937 random(3);
@@ -175,7 +178,7 @@ TEST(ImageUtilities, ThumbnailsAndPartsAreWhatTheFullSizePictureGives)
                 const BitmapPicture picture = PictureOf(bitmap, table, white, xMirror, yMirror);
 
                 for (const bool filtering : {true, false}) {
-                    const wxImage thumbnail = picture.Thumbnail(size, filtering);
+                    const wxImage thumbnail = picture.Thumbnail(size, filtering).ConvertToImage();
                     const wxImage expected = Shrunk(full, size, filtering);
                     ASSERT_EQ(thumbnail.GetSize(), expected.GetSize());
                     EXPECT_EQ(RgbOf(thumbnail), RgbOf(expected)) << "filtering " << filtering;
@@ -198,7 +201,8 @@ TEST(ImageUtilities, AMeanOfVeryManyPixelsWrapsAroundAsIts32BitSumDoes)
     // 255 times 4200 squared leaves 203232704 above 2^32, which makes a mean of 11.
     const wxImage thumbnail =
         PictureOf(document->GetBitmap(0, 0, 0), document->GetColorTable(0, 0, 0), false)
-            .Thumbnail(1, true);
+            .Thumbnail(1, true)
+            .ConvertToImage();
     EXPECT_EQ(RgbOf(thumbnail), (Bytes{11, 11, 11}));
 }
 
