@@ -13,10 +13,8 @@
 #include "tools/samples/ShapesSamplePictures.h"
 
 #include <wx/app.h>
-#include <wx/rawbmp.h>
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <random>
 #include <span>
@@ -205,24 +203,12 @@ wxBitmap Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
     return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize, true);
 }
 
-// A device bitmap of the image, its pixels written straight into it, as a thumbnail is drawn.
-wxBitmap DeviceBitmap(const wxImage& image)
-{
-    wxBitmap bitmap(image.GetSize(), 24);
-    {
-        const wxNativePixelData pixels(bitmap);
-        const std::size_t rowBytes = 3 * image.GetWidth();
-        for (int y = 0; y < image.GetHeight(); ++y)
-            std::memcpy(pixels.GetPixels().m_ptr + y * pixels.GetRowStride(),
-                        image.GetData() + y * rowBytes, rowBytes);
-    }
-    return bitmap;
-}
-
 // Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The baseline is
-// the least work that gives them: reading every pixel once, and writing the thumbnails, which were
-// worked out beforehand, into new device bitmaps. "against_full_size" compares it with rendering
-// each bitmap at full size and then shrinking that, as thumbnails were once made.
+// the least work that gives them: reading every pixel once, and making device bitmaps of the
+// thumbnails, which were worked out beforehand. That is quicker from an image than by writing into
+// a new device bitmap, as the program does: 0.97 against 1.23 ms for 64 pixels in one run.
+// "against_full_size" compares it with rendering each bitmap at full size and then shrinking that,
+// as thumbnails were once made.
 void RenderBitmaps(benchmark::State& state)
 {
     const ShapesChunk chunk = ChunkOfWalls(COLLECTION_WALLS, 500, state.range(0));
@@ -247,7 +233,7 @@ void RenderBitmaps(benchmark::State& state)
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
             const auto pixels = chunk.GetBitmap(i)->Pixels();
             benchmark::DoNotOptimize(std::accumulate(pixels.begin(), pixels.end(), 0U));
-            benchmark::DoNotOptimize(DeviceBitmap(thumbnails[i]));
+            benchmark::DoNotOptimize(wxBitmap(thumbnails[i]));
         }
     };
     const auto atFullSize = [&] {
