@@ -223,15 +223,16 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
     for (std::size_t i = 0; i < lanes.size(); ++i)
         lanes[i] = InLanes(mPalette[i]);
     const wxSize source = GetSize();
-    std::vector<int> lefts(size.x + 1);
-    for (int x = 0; x <= size.x; ++x)
-        lefts[x] = BoxStart(x, size.x, source.x);
+    const int width = size.x;
+    std::vector<int> lefts(width + 1);
+    for (int x = 0; x <= width; ++x)
+        lefts[x] = BoxStart(x, width, source.x);
 
     // Each column of the thumbnail takes a run of the bitmap's columns, in pieces that a lane
     // can add up a row of.
     std::vector<Span> spans;
     int widest = 1;
-    for (int x = 0; x < size.x; ++x) {
+    for (int x = 0; x < width; ++x) {
         const int first = mXMirror ? source.x - lefts[x + 1] : lefts[x];
         const int end = mXMirror ? source.x - lefts[x] : lefts[x + 1];
         for (int left = first; left < end; left += kLanePixels) {
@@ -241,11 +242,37 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
     }
     const int bandRows = kLanePixels / widest;
 
+    // A row of the thumbnail takes either `fewerRows` rows of the picture or one more. The inverse
+    // of each pixel's count, for either.
+    const int fewerRows = source.y / size.y;
+    std::array<std::vector<double>, 2> inverses;
+    for (int more = 0; more < 2; ++more) {
+        for (int x = 0; x < width; ++x)
+            inverses[more].push_back(1.0 / ((fewerRows + more) * (lefts[x + 1] - lefts[x])));
+    }
+    const auto mean = [](Sum sum, double inverse) {
+        return static_cast<std::uint8_t>(static_cast<double>(sum) * inverse + kQuotientNudge);
+    };
+
+    // In most thumbnails a pixel's sum is that of one span, added up in one band.
+    const bool spanEach = spans.size() == static_cast<std::size_t>(width);
     std::vector<Lanes> spanSums(spans.size());
-    std::vector<std::array<Sum, 3>> sums(size.x);
+    std::vector<std::array<Sum, 3>> sums(width);
     for (int y = 0; y < size.y; ++y) {
         const int top = BoxStart(y, size.y, source.y);
         const int rows = BoxStart(y + 1, size.y, source.y) - top;
+        const double* inverse = inverses[rows - fewerRows].data();
+        std::uint8_t* pixel = to.Row(y);
+        if (spanEach && rows <= bandRows) {
+            std::ranges::fill(spanSums, 0);
+            for (int row = 0; row < rows; ++row)
+                AddRow(lanes, top + row, spans, spanSums.data());
+            for (int x = 0; x < width; ++x) {
+                for (int channel = 0; channel < 3; ++channel)
+                    *pixel++ = mean(spanSums[x] >> kLaneBits * channel & kLaneMask, inverse[x]);
+            }
+            continue;
+        }
         std::ranges::fill(sums, std::array<Sum, 3>{});
         for (int first = 0; first < rows; first += bandRows) {
             std::ranges::fill(spanSums, 0);
@@ -257,12 +284,9 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
                         spanSums[i] >> kLaneBits * channel & kLaneMask;
             }
         }
-        std::uint8_t* pixel = to.Row(y);
-        for (int x = 0; x < size.x; ++x) {
-            const double inverse = 1.0 / (rows * (lefts[x + 1] - lefts[x]));
+        for (int x = 0; x < width; ++x) {
             for (const Sum sum : sums[x])
-                *pixel++ =
-                    static_cast<std::uint8_t>(static_cast<double>(sum) * inverse + kQuotientNudge);
+                *pixel++ = mean(sum, inverse[x]);
         }
     }
 }
