@@ -19,12 +19,6 @@ bool ShapesColor::operator==(const ShapesColor& other) const
            mGreen == other.mGreen && mBlue == other.mBlue;
 }
 
-ShapesColor::Rgb ShapesColor::GetRgb() const
-{
-    const auto high = [](std::uint16_t channel) { return static_cast<std::uint8_t>(channel >> 8); };
-    return {high(mRed), high(mGreen), high(mBlue)};
-}
-
 void ShapesColor::SetRgb(const Rgb& rgb)
 {
     mRed = rgb[0] << 8;

@@ -19,7 +19,11 @@ public:
 
     bool operator==(const ShapesColor& other) const;
 
-    Rgb GetRgb() const;
+    Rgb GetRgb() const
+    {
+        return {static_cast<std::uint8_t>(mRed >> 8), static_cast<std::uint8_t>(mGreen >> 8),
+                static_cast<std::uint8_t>(mBlue >> 8)};
+    }
     void SetRgb(const Rgb& rgb);
 
     BigEndianBuffer& LoadObject(BigEndianBuffer& buffer);
