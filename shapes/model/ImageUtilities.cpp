@@ -185,9 +185,10 @@ wxBitmap BitmapPicture::Thumbnail(int size, bool filtering) const
     if (picture.x <= 0 || picture.y <= 0 || !mBitmap->HasPixels())
         return {};
     const int longer = std::max(picture.x, picture.y);
-    const wxSize shrunk = longer <= size ? picture
-                                         : wxSize(std::max(picture.x * size / longer, 1),
-                                                  std::max(picture.y * size / longer, 1));
+    const bool fits = longer <= size;
+    const wxSize shrunk = fits ? picture
+                               : wxSize(std::max(picture.x * size / longer, 1),
+                                        std::max(picture.y * size / longer, 1));
     static_assert(wxNativePixelFormat::BitsPerPixel == 24 && wxNativePixelFormat::RED == 0 &&
                       wxNativePixelFormat::GREEN == 1 && wxNativePixelFormat::BLUE == 2,
                   "a device bitmap holds rows of RGB");
@@ -200,7 +201,7 @@ wxBitmap BitmapPicture::Thumbnail(int size, bool filtering) const
         if (!pixels)
             return {};
         const RgbRows to{pixels.GetPixels().m_ptr, pixels.GetRowStride()};
-        if (longer <= size)
+        if (fits)
             Draw(wxRect(picture), to);
         else if (filtering)
             BoxFiltered<std::uint32_t>(shrunk, to);
@@ -257,6 +258,11 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
     // In most thumbnails a pixel's sum is that of one span, added up in one band.
     const bool spanEach = spans.size() == static_cast<std::size_t>(width);
     std::vector<Lanes> spanSums(spans.size());
+    const auto addBand = [&](int first, int end) {
+        std::ranges::fill(spanSums, 0);
+        for (int row = first; row < end; ++row)
+            AddRow(lanes, row, spans, spanSums.data());
+    };
     std::vector<std::array<Sum, 3>> sums(width);
     for (int y = 0; y < size.y; ++y) {
         const int top = BoxStart(y, size.y, source.y);
@@ -264,9 +270,7 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
         const double* inverse = inverses[rows - fewerRows].data();
         std::uint8_t* pixel = to.Row(y);
         if (spanEach && rows <= bandRows) {
-            std::ranges::fill(spanSums, 0);
-            for (int row = 0; row < rows; ++row)
-                AddRow(lanes, top + row, spans, spanSums.data());
+            addBand(top, top + rows);
             for (int x = 0; x < width; ++x) {
                 for (int channel = 0; channel < 3; ++channel)
                     *pixel++ = mean(spanSums[x] >> kLaneBits * channel & kLaneMask, inverse[x]);
@@ -274,10 +278,8 @@ void BitmapPicture::BoxFiltered(const wxSize& size, RgbRows to) const
             continue;
         }
         std::ranges::fill(sums, std::array<Sum, 3>{});
-        for (int first = 0; first < rows; first += bandRows) {
-            std::ranges::fill(spanSums, 0);
-            for (int row = first; row < std::min(rows, first + bandRows); ++row)
-                AddRow(lanes, top + row, spans, spanSums.data());
+        for (int first = top; first < top + rows; first += bandRows) {
+            addBand(first, std::min(top + rows, first + bandRows));
             for (std::size_t i = 0; i < spans.size(); ++i) {
                 for (int channel = 0; channel < 3; ++channel)
                     sums[spans[i].column][channel] +=
