@@ -3,7 +3,6 @@
 #include "tools/samples/ShapesSample.h"
 #include "tools/samples/SoundsSample.h"
 
-#include <wx/app.h>
 #include <wx/display.h>
 
 // These run on a laptop's screen of 1366 x 768, lower than the largest physics form.
@@ -19,8 +18,7 @@ using SmallScreen = WindowTest;
 TEST_F(SmallScreen, EveryEditorsWindowOpensInsideTheWorkArea)
 {
     ASSERT_EQ(wxDisplay().GetGeometry().GetSize(), wxSize(1366, 768));
-    // A user opens files from the workspace, so it is on the screen, its menus measured, first.
-    WaitUntil([] { return wxTheApp->GetTopWindow()->IsShownOnScreen(); });
+    WaitForWorkspace();
 
     const struct {
         const char* name;

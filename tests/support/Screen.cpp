@@ -40,17 +40,35 @@ std::vector<Item> Property(Window window, const char* name, Atom type)
     return items;
 }
 
+std::vector<unsigned long> ManagedFromBottom()
+{
+    return Property<unsigned long>(DefaultRootWindow(Connection()), "_NET_CLIENT_LIST_STACKING",
+                                   XA_WINDOW);
+}
+
+std::string Title(Window window)
+{
+    Display* display = Connection();
+    const auto name =
+        Property<char>(window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+    return {name.begin(), name.end()};
+}
+
 } // namespace
 
 std::vector<std::string> WindowsFromBottom()
 {
-    Display* display = Connection();
     std::vector<std::string> titles;
-    for (const unsigned long window : Property<unsigned long>(
-             DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
-        const auto name =
-            Property<char>(window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
-        titles.emplace_back(name.begin(), name.end());
-    }
+    for (const unsigned long window : ManagedFromBottom())
+        titles.push_back(Title(window));
     return titles;
+}
+
+std::vector<long> FrameExtents(const std::string& title)
+{
+    for (const unsigned long window : ManagedFromBottom()) {
+        if (Title(window) == title)
+            return Property<long>(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    }
+    return {};
 }

@@ -1,6 +1,7 @@
 #include "tests/support/WindowTest.h"
 
 #include "app/VantorelApp.h"
+#include "tests/support/Screen.h"
 
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
@@ -97,6 +98,20 @@ void WaitUntil(const std::function<bool()>& condition)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain";
         wxEventLoopBase::GetActive()->DispatchTimeout(10);
     }
+}
+
+void WaitForWorkspace()
+{
+    const auto* workspace = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+    ASSERT_TRUE(workspace);
+    WaitUntil([workspace] {
+        const std::vector<long> borders = FrameExtents(workspace->GetTitle().utf8_string());
+        if (!workspace->IsShownOnScreen() || borders.size() != 4)
+            return false;
+        const wxSize outside = workspace->GetSize() - workspace->GetClientSize() -
+                               wxSize(0, workspace->GetMenuBar()->GetSize().y);
+        return outside == wxSize(borders[0] + borders[1], borders[2] + borders[3]);
+    });
 }
 
 bool IsEnabled(wxFrame* frame, int command)

@@ -34,6 +34,11 @@ void Settle();
 // Handles events until the condition holds; the test fails if it never does.
 void WaitUntil(const std::function<bool()>& condition);
 
+// Waits until the workspace is on the screen with its menus measured and the program knows the
+// borders that the window manager put around it, as it does long before a user can open a file.
+// Until then a new window is sized as if it had no borders.
+void WaitForWorkspace();
+
 // Whether the menu item could be chosen now.
 bool IsEnabled(wxFrame* frame, int command);
 

@@ -1,6 +1,5 @@
 #include "tests/physics/view/PhysicsWindow.h"
 
-#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
@@ -14,8 +13,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(wxDisplay().GetGeometry().GetSize(), wxSize(1366, 768));
-        // A user opens files from the workspace, so it is on the screen, its menus measured, first.
-        WaitUntil([] { return wxTheApp->GetTopWindow()->IsShownOnScreen(); });
+        WaitForWorkspace();
     }
 };
 
