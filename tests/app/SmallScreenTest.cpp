@@ -18,7 +18,6 @@ using SmallScreen = WindowTest;
 TEST_F(SmallScreen, EveryEditorsWindowOpensInsideTheWorkArea)
 {
     ASSERT_EQ(wxDisplay().GetGeometry().GetSize(), wxSize(1366, 768));
-    WaitForWorkspace();
 
     const struct {
         const char* name;
@@ -32,7 +31,7 @@ TEST_F(SmallScreen, EveryEditorsWindowOpensInsideTheWorkArea)
         wxDocument* document = Open(name, bytes);
         ASSERT_TRUE(document) << name;
         const wxFrame* frame = FrameOf(document);
-        WaitUntil([&] { return frame->IsShownOnScreen(); });
+        WaitUntilFramed(frame);
         const wxRect workArea = wxDisplay(frame).GetClientArea();
         EXPECT_TRUE(workArea.Contains(frame->GetScreenRect()))
             << name << " lies at " << Describe(frame->GetScreenRect()) << " in "

@@ -64,11 +64,22 @@ std::vector<std::string> WindowsFromBottom()
     return titles;
 }
 
-std::vector<long> FrameExtents(const std::string& title)
+std::optional<Framing> FramingOf(const std::string& title)
 {
+    Display* display = Connection();
     for (const unsigned long window : ManagedFromBottom()) {
-        if (Title(window) == title)
-            return Property<long>(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (Title(window) != title)
+            continue;
+        const auto borders = Property<long>(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        if (borders.size() != 4 ||
+            !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
+                                   &child))
+            return std::nullopt;
+        const auto width = [&](int side) { return static_cast<int>(borders[side]); };
+        return Framing{x - width(0), y - width(2), width(0), width(1), width(2), width(3)};
     }
-    return {};
+    return std::nullopt;
 }

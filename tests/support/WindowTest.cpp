@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 wxIMPLEMENT_APP_NO_MAIN(VantorelApp);
 
@@ -65,6 +66,15 @@ void Notify(wxWindow* control, wxEventType type, int value)
 
 } // namespace
 
+void WindowTest::SetUp()
+{
+    // The program knows the borders that the window manager put around the workspace long before
+    // a user can open a file, and until it does a new window is sized as if it had none.
+    const auto* workspace = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+    ASSERT_TRUE(workspace);
+    WaitUntilFramed(workspace);
+}
+
 void WindowTest::TearDown()
 {
     for (wxDocument* document : Manager().GetDocumentsVector())
@@ -100,17 +110,25 @@ void WaitUntil(const std::function<bool()>& condition)
     }
 }
 
-void WaitForWorkspace()
+void WaitUntilFramed(const wxFrame* window)
 {
-    const auto* workspace = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
-    ASSERT_TRUE(workspace);
-    WaitUntil([workspace] {
-        const std::vector<long> borders = FrameExtents(workspace->GetTitle().utf8_string());
-        if (!workspace->IsShownOnScreen() || borders.size() != 4)
+    WaitUntil([window] {
+        const std::optional<Framing> framing = FramingOf(window->GetTitle().utf8_string());
+        if (!window->IsShownOnScreen() || !framing)
             return false;
-        const wxSize outside = workspace->GetSize() - workspace->GetClientSize() -
-                               wxSize(0, workspace->GetMenuBar()->GetSize().y);
-        return outside == wxSize(borders[0] + borders[1], borders[2] + borders[3]);
+        const wxMenuBar* menus = window->GetMenuBar();
+        const wxSize borders =
+            window->GetSize() - window->GetClientSize() - wxSize(0, menus ? menus->GetSize().y : 0);
+        return borders == wxSize(framing->left + framing->right, framing->top + framing->bottom) &&
+               window->GetPosition() == wxPoint(framing->x, framing->y);
+    });
+}
+
+void BringToFront(wxTopLevelWindow* window)
+{
+    WaitUntil([window] {
+        window->Raise();
+        return window->IsActive();
     });
 }
 
@@ -159,6 +177,8 @@ void Click(wxWindow* button)
 void MoveFocus(wxWindow* control)
 {
     ExpectUsable(control);
+    // Only in the active window does the focus move at once, and tell the control that had it.
+    BringToFront(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control)));
     control->SetFocus();
     WaitUntil([control] { return control->HasFocus(); });
 }

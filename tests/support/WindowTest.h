@@ -6,15 +6,18 @@
 
 #include <wx/docview.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 
 #include <gmock/gmock.h>
 
 #include <functional>
 #include <stdexcept>
 
-// A test inside the running application. Whatever it leaves open is closed without saving.
+// A test inside the running application. It starts once the workspace is framed on the screen, and
+// whatever it leaves open is closed without saving.
 class WindowTest : public testing::Test {
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     // Writes the file and opens it; null if the program refuses it.
@@ -34,10 +37,12 @@ void Settle();
 // Handles events until the condition holds; the test fails if it never does.
 void WaitUntil(const std::function<bool()>& condition);
 
-// Waits until the workspace is on the screen with its menus measured and the program knows the
-// borders that the window manager put around it, as it does long before a user can open a file.
-// Until then a new window is sized as if it had no borders.
-void WaitForWorkspace();
+// Waits until the window is on the screen and the program knows where the window manager framed it:
+// until then the window may lie at the place it asked for, and a size may leave out the borders.
+void WaitUntilFramed(const wxFrame* window);
+
+// Brings the window to the front and waits until it is the active one, as a click on it would.
+void BringToFront(wxTopLevelWindow* window);
 
 // Whether the menu item could be chosen now.
 bool IsEnabled(wxFrame* frame, int command);
@@ -48,8 +53,8 @@ void Type(wxWindow* textField, const wxString& text);
 void Pick(wxWindow* choiceOrList, int item);
 void Tick(wxWindow* checkBox, bool checked);
 void Click(wxWindow* button);
-// Gives the control the keyboard focus and waits until it has it; the one that had it has then
-// been told that it lost it.
+// Gives the control the keyboard focus, in a window brought to the front as a click would, and
+// waits until it has it; the one that had it has then been told that it lost it.
 void MoveFocus(wxWindow* control);
 
 // Whether the control is marked as showing a text that is not stored: it has a colour of its own.

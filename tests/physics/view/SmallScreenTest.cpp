@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(wxDisplay().GetGeometry().GetSize(), wxSize(1366, 768));
-        WaitForWorkspace();
+        WindowTest::SetUp();
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(PhysicsSmallScreen, TheFormsScrollAndEachControlOfTheLargestComesIntoView
     const PhysicsWindow window(Open("physics", PhysicsFile(RandomChunks(1))));
     auto* forms = Find<wxScrolledWindow>(window.frame);
     const wxWindow* canvas = Find<wxPanel>(forms);
-    WaitUntil([&] { return window.frame->IsShownOnScreen(); });
+    WaitUntilFramed(window.frame);
     const wxSize size = window.frame->GetSize();
 
     window.Select({"Weapon 0", "Weapon Definition"});

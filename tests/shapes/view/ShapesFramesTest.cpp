@@ -6,6 +6,7 @@ class ShapesFrames : public ShapesWindow {
 protected:
     void SetUp() override
     {
+        ShapesWindow::SetUp();
         OpenAt(FRAMES);
         SelectThumbnail<FrameBrowser>(1); // bitmap 2, 3 x 2 pixels, at the scale 10
     }

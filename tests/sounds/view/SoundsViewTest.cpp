@@ -73,10 +73,7 @@ protected:
     // Clicks on the list's first row with the real mouse.
     void MouseClick(int id, int clicks = 1) const
     {
-        WaitUntil([&] {
-            mFrame->Raise();
-            return mFrame->IsActive();
-        });
+        BringToFront(mFrame);
         const wxPoint point = Control(id)->ClientToScreen(wxPoint(30, 12));
         mFolder.Run(wxString::Format("xdotool mousemove %d %d click --repeat %d 1", point.x,
                                      point.y, clicks)
