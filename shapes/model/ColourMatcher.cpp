@@ -82,8 +82,14 @@ float ColourDistance(float red1, float green1, float blue1, float red2, float gr
     return Distance<long double>({red1, green1, blue1}, {red2, green2, blue2});
 }
 
-ColourMatcher::ColourMatcher(const ShapesColorTable& table)
-    : mCoarseCells(CellCount(kCoarseBits)), mFineCells(CellCount(kFineBits))
+ColourMatcher::Cells::Cells(int bits) : cells(CellCount(bits)) {}
+
+std::span<const ColourMatcher::Candidate> ColourMatcher::Cells::Of(const Cell& cell) const
+{
+    return std::span(pool).subspan(cell.first, cell.count);
+}
+
+ColourMatcher::ColourMatcher(const ShapesColorTable& table) : mCoarse(kCoarseBits), mFine(kFineBits)
 {
     // A repeated colour never wins, and padded tables repeat black hundreds of times.
     std::set<Channels> seen;
@@ -98,26 +104,27 @@ ColourMatcher::ColourMatcher(const ShapesColorTable& table)
 
 std::uint8_t ColourMatcher::NearestValue(const ShapesColor::Rgb& rgb)
 {
-    Candidates& fine = mFineCells[CellIndex(rgb, kFineBits)];
-    if (fine.empty()) {
-        Candidates& coarse = mCoarseCells[CellIndex(rgb, kCoarseBits)];
-        if (coarse.empty())
-            coarse = Prune(mAll, rgb, kCoarseBits);
-        fine = Prune(coarse, rgb, kFineBits);
+    Cell& fine = mFine.cells[CellIndex(rgb, kFineBits)];
+    if (fine.count == 0) {
+        Cell& coarse = mCoarse.cells[CellIndex(rgb, kCoarseBits)];
+        if (coarse.count == 0)
+            coarse = Prune(mAll, rgb, kCoarseBits, mCoarse.pool);
+        fine = Prune(mCoarse.Of(coarse), rgb, kFineBits, mFine.pool);
     }
-    if (fine.size() == 1)
-        return fine.front().value;
+    const std::span<const Candidate> candidates = mFine.Of(fine);
+    if (candidates.size() == 1)
+        return candidates.front().value;
 
     // Single precision is much faster, and settles all but the closest calls.
     const std::array colour{kLevels[rgb[0]], kLevels[rgb[1]], kLevels[rgb[2]]};
-    const Ranking rough = Rank<float>(fine, colour);
+    const Ranking rough = Rank<float>(candidates, colour);
     return rough.runnerUp > rough.smallest + kSafetyMargin
                ? rough.nearest
-               : Rank<long double>(fine, colour).nearest;
+               : Rank<long double>(candidates, colour).nearest;
 }
 
-ColourMatcher::Candidates ColourMatcher::Prune(const Candidates& candidates,
-                                               const ShapesColor::Rgb& rgb, int bits)
+ColourMatcher::Cell ColourMatcher::Prune(std::span<const Candidate> candidates,
+                                         const ShapesColor::Rgb& rgb, int bits, Candidates& pool)
 {
     const float reach = ((1 << bits) - 1) / 510.0F;
     Channels centre{};
@@ -132,14 +139,15 @@ ColourMatcher::Candidates ColourMatcher::Prune(const Candidates& candidates,
     // A colour is out if it cannot catch up with the centre's nearest anywhere in the cell. The gap
     // between two distances is a quadratic, whose second-order terms stay below 2 reach squared.
     const float bar = distance(leader) + 2 * reach * reach + kSafetyMargin;
-    Candidates kept;
+    // The leader is always kept, so a met cell is never empty.
+    const auto first = static_cast<std::uint32_t>(pool.size());
     for (const Candidate& candidate : candidates) {
         const auto slopes = Slopes(centre, candidate.channels);
         float gain = 0;
         for (std::size_t i = 0; i < 3; ++i)
             gain += reach * std::abs(slopes[i] - leaderSlopes[i]);
         if (distance(candidate) - gain <= bar)
-            kept.push_back(candidate);
+            pool.push_back(candidate);
     }
-    return kept;
+    return {first, static_cast<std::uint32_t>(pool.size()) - first};
 }

@@ -3,6 +3,8 @@
 #include "shapes/model/ShapesColorTable.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 // The red-mean weighting of the squared distance between two colours with channels from 0 to 1.
@@ -26,11 +28,30 @@ private:
     };
     using Candidates = std::vector<Candidate>;
 
-    // Those that can be nearest in the cell around `rgb`, whose side is 2 to the power of `bits`.
-    static Candidates Prune(const Candidates& candidates, const ShapesColor::Rgb& rgb, int bits);
+    // Where a cell's candidates lie in its pool; none until the cell is first met.
+    struct Cell {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    // The cells of one size, whose candidates lie together in one pool. As a vector each they lay
+    // wherever a long-used heap had room: after physics windows had been opened and closed, a noise
+    // picture, which meets every cell, took 9 to 14% longer. The pool takes the same time either
+    // way, 8 to 10% less than the vectors took in a fresh process.
+    struct Cells {
+        explicit Cells(int bits);
+        std::span<const Candidate> Of(const Cell& cell) const;
+
+        std::vector<Cell> cells;
+        Candidates pool;
+    };
+
+    // Adds those that can be nearest in the cell around `rgb`, whose side is 2 to the power of
+    // `bits`, to `pool`, and says where they lie.
+    static Cell Prune(std::span<const Candidate> candidates, const ShapesColor::Rgb& rgb, int bits,
+                      Candidates& pool);
 
     Candidates mAll;
-    // Empty until first met. A fine cell need only look at what its coarse cell has left over.
-    std::vector<Candidates> mCoarseCells;
-    std::vector<Candidates> mFineCells;
+    // A fine cell need only look at what its coarse cell has left over.
+    Cells mCoarse;
+    Cells mFine;
 };
