@@ -64,12 +64,6 @@ protected:
         return Listed(EIGHT_BIT_LIST) + "|" + Listed(SIXTEEN_BIT_LIST);
     }
 
-    void Focus(int id) const
-    {
-        Control(id)->SetFocus();
-        WaitUntil([&] { return Control(id)->HasFocus(); });
-    }
-
     // Clicks on the list's first row with the real mouse.
     void MouseClick(int id, int clicks = 1) const
     {
@@ -183,7 +177,7 @@ TEST_F(SoundsWindow, WarnsOnceOfDifferingOrSingleSources)
 
     Show(SoundsFile(2, 0, {{Sound(30)}, {}}));
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre(StartsWith("Warning !: It seems")));
-    Focus(SIXTEEN_BIT_LIST);
+    MoveFocus(Control(SIXTEEN_BIT_LIST));
     ChooseMenu(mFrame, MENU_SOUNDS_IMPORT_SOUND);
     Type(Control(CLASS_ID_FIELD), "9");
     EXPECT_EQ(Saved(*mDocument), SoundsFile(2, 0, {{Sound(30)}, {}}).Put16(RecordAt(0), 9));
@@ -216,11 +210,11 @@ TEST_F(SoundsWindow, ABadFileLeavesNoDocument)
 TEST_F(SoundsWindow, DeleteRemovesTheSelectedPermutationOnlyFromAFocusedList)
 {
     Show(SoundsFile(2, 1, {{Sound(30)}, {Sound(40), Sound(41), Sound(42)}}));
-    Focus(CLASS_LIST);
+    MoveFocus(Control(CLASS_LIST));
     ChooseMenu(mFrame, wxID_DELETE);
     EXPECT_FALSE(mDocument->IsModified());
 
-    Focus(SIXTEEN_BIT_LIST);
+    MoveFocus(Control(SIXTEEN_BIT_LIST));
     Pick(Control(SIXTEEN_BIT_LIST), 1);
     EXPECT_EQ(Permutations(), "30|40 [41] 42");
     ChooseMenu(mFrame, wxID_DELETE);
@@ -267,10 +261,10 @@ TEST_F(SoundsWindow, ARefusedImportChangesNothing)
 {
     Show(SoundsFile(2, 1, {std::vector(5, Sound(30)), {}}));
     for (const int list : {CLASS_LIST, EIGHT_BIT_LIST}) {
-        Focus(list);
+        MoveFocus(Control(list));
         ChooseMenu(mFrame, MENU_SOUNDS_IMPORT_SOUND);
     }
-    Focus(SIXTEEN_BIT_LIST);
+    MoveFocus(Control(SIXTEEN_BIT_LIST));
     mDialogs.Press(wxID_CANCEL);
     ChooseMenu(mFrame, MENU_SOUNDS_IMPORT_SOUND);
     mDialogs.ChoosePath(mFolder.Write("bad.wav", Samples(50)));
@@ -286,7 +280,7 @@ TEST_F(SoundsWindow, ARefusedImportChangesNothing)
 TEST_F(SoundsWindow, TheReasonForARefusalAndItsBoxLieInFrontOfTheWindow)
 {
     Show(SoundsFile(2, 1, {{Sound(30)}, {}}));
-    Focus(EIGHT_BIT_LIST);
+    MoveFocus(Control(EIGHT_BIT_LIST));
     mFolder.Run("sox -n -r 22050 -c 3 -b 16 three.wav synth 0.1 sine 440");
     mDialogs.ChoosePath(mFolder.Path("three.wav"));
     mDialogs.ShowBoxes();
