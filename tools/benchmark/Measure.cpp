@@ -120,6 +120,11 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
         state.counters[others[i].first] = shortest[0] / shortest[i + 2];
 }
 
+void Repeated(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+}
+
 Timing ShortestOf(int runs, Timing timing)
 {
     return [runs, timing = std::move(timing)] {

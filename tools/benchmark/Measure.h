@@ -30,6 +30,13 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
                  const std::vector<std::pair<std::string, Timing>>& others = {},
                  int settlingRuns = 1);
 
+// Runs the benchmark kRepetitions times. The program interleaves the repetitions of all the
+// benchmarks in an order of chance, so that a stretch in which the machine runs slower, which can
+// last for several benchmarks in a row, meets only some repetitions of each. The figure to read is
+// the median over the repetitions, which such a stretch moves only if it meets most of them.
+void Repeated(benchmark::internal::Benchmark* benchmark);
+constexpr int kRepetitions = 5;
+
 // Work too short for one run to say how long it takes, such as one that the machine's other work
 // can double: the shortest of that many runs in a row.
 Timing ShortestOf(int runs, Timing timing);

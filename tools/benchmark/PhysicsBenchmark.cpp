@@ -83,6 +83,6 @@ void PhysicsOpen(benchmark::State& state)
     ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
                 {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});
 }
-BENCHMARK(PhysicsOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsOpen)->Apply(Repeated)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

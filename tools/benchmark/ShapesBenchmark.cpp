@@ -99,7 +99,7 @@ void LoadShapes(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(LoadShapes)->Apply(LargeFiles)->Iterations(51);
+BENCHMARK(LoadShapes)->Apply(LargeFiles)->Apply(Repeated)->Iterations(17);
 
 // Saving a large file. The baseline is the least that saving must do: write the file's bytes, over
 // the same file.
@@ -107,7 +107,7 @@ void SaveShapes(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
 }
-BENCHMARK(SaveShapes)->Apply(LargeFiles)->Iterations(51);
+BENCHMARK(SaveShapes)->Apply(LargeFiles)->Apply(Repeated)->Iterations(17);
 
 // The most memory that loading and saving take at one time. The baseline is the size of the file,
 // which a loaded document must hold.
@@ -193,7 +193,8 @@ void ConvertPicture(benchmark::State& state)
 BENCHMARK(ConvertPicture)
     ->ArgNames({"noise", "ramps"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Iterations(31)
+    ->Apply(Repeated)
+    ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
 
 constexpr int kThumbnailSize = 64;
@@ -252,7 +253,8 @@ BENCHMARK(RenderBitmaps)
     ->Arg(64)
     ->Arg(128)
     ->Arg(256)
-    ->Iterations(201)
+    ->Apply(Repeated)
+    ->Iterations(67)
     ->Unit(benchmark::kMillisecond);
 
 // The items of the first version in the tree: its bitmaps and its frames.
@@ -316,7 +318,8 @@ void SelectVersion(benchmark::State& state)
 BENCHMARK(SelectVersion)
     ->ArgName("best_fit")
     ->DenseRange(0, 1)
-    ->Iterations(51)
+    ->Apply(Repeated)
+    ->Iterations(17)
     ->Unit(benchmark::kMillisecond);
 
 // A file whose first version holds bitmaps of that size, compressed, with every column empty.

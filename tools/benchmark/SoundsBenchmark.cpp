@@ -29,13 +29,13 @@ void LoadSounds(benchmark::State& state)
 {
     CompareLoadWithRead(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
 }
-BENCHMARK(LoadSounds)->Iterations(51)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSounds)->Apply(Repeated)->Iterations(17)->Unit(benchmark::kMillisecond);
 
 // Saving the file. The baseline is the least that saving must do: write its bytes.
 void SaveSounds(benchmark::State& state)
 {
     CompareSaveWithWrite(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
 }
-BENCHMARK(SaveSounds)->Iterations(51)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSounds)->Apply(Repeated)->Iterations(17)->Unit(benchmark::kMillisecond);
 
 } // namespace
