@@ -122,6 +122,7 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
 
 void Repeated(benchmark::internal::Benchmark* benchmark)
 {
+    constexpr int kRepetitions = 5;
     benchmark->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 }
 

@@ -30,12 +30,15 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
                  const std::vector<std::pair<std::string, Timing>>& others = {},
                  int settlingRuns = 1);
 
-// Runs the benchmark kRepetitions times. The program interleaves the repetitions of all the
+// Runs the benchmark five times. The program interleaves the repetitions of all the
 // benchmarks in an order of chance, so that a stretch in which the machine runs slower, which can
 // last for several benchmarks in a row, meets only some repetitions of each. The figure to read is
-// the median over the repetitions, which such a stretch moves only if it meets most of them.
+// the median over the repetitions, which such a stretch moves only if it meets most of them. In one
+// run, saving a 32 MB file of interface bitmaps in one chunk gave 1.35, 1.65, 2.45, 1.37 and 1.38,
+// and the median 1.38, against 1.36 in the two runs before. A figure of memory moves too, with what
+// the heap holds when the benchmark starts: the peak of loading and saving 32 MB of interface
+// bitmaps in 16 chunks was 1.22 times the file in one run, against 1.02 to 1.06 in five others.
 void Repeated(benchmark::internal::Benchmark* benchmark);
-constexpr int kRepetitions = 5;
 
 // Work too short for one run to say how long it takes, such as one that the machine's other work
 // can double: the shortest of that many runs in a row.

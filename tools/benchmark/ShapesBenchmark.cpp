@@ -124,7 +124,7 @@ void ShapesPeakMemory(benchmark::State& state)
             (MemoryInUse("VmHWM:") - before) / std::filesystem::file_size(NativePath(file.Path()));
     }
 }
-BENCHMARK(ShapesPeakMemory)->Apply(LargeFiles)->Iterations(1);
+BENCHMARK(ShapesPeakMemory)->Apply(LargeFiles)->Apply(Repeated)->Iterations(1);
 
 std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColorTable& table)
 {
@@ -396,6 +396,7 @@ BENCHMARK(ShowLargeBitmaps)
     ->Args({32767, 3900, 1})
     ->Args({32767, 975, 4})
     ->Args({3900, 32767, 1})
+    ->Apply(Repeated)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
