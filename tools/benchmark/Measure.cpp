@@ -10,15 +10,24 @@
 #include <wx/filename.h>
 
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+// Asks the program to measure the peak of loading and saving a file, and nothing else.
+constexpr char kPeakArgument[] = "--peak-of-loading-and-saving";
 
 // While it lives, memory that has been freed stays with the process, so that no turn pays for
 // fresh pages where another found them warmed.
@@ -235,6 +244,57 @@ void ForgetPeakMemory()
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakInFreshProcess(const char* documentClass, const ScratchFile& file)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string program = "/proc/self/exe";
+    const std::string path = NativePath(file.Path()).string();
+    std::string argument(kPeakArgument);
+    std::string className(documentClass);
+    char* arguments[] = {const_cast<char*>(program.c_str()), argument.data(), className.data(),
+                         const_cast<char*>(path.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string printed;
+    char block[64];
+    for (ssize_t count = 0; (count = read(output[0], block, sizeof block)) > 0;)
+        printed.append(block, count);
+    close(output[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return 0;
+    return std::strtod(printed.c_str(), nullptr);
+}
+
+bool MeasurePeakIfAsked(int argc, char** argv)
+{
+    if (argc != 4 || std::strcmp(argv[1], kPeakArgument) != 0)
+        return false;
+    const wxClassInfo* documentClass = wxClassInfo::FindClass(argv[2]);
+    const wxString path = wxString::FromUTF8(argv[3]);
+    double ratio = 0;
+    if (documentClass) {
+        ForgetPeakMemory();
+        const double before = MemoryInUse("VmRSS:");
+        const std::unique_ptr<BinaryDocument> document(
+            static_cast<BinaryDocument*>(documentClass->CreateObject()));
+        if (document->DoOpenDocument(path) && document->DoSaveDocument(path))
+            ratio = (MemoryInUse("VmHWM:") - before) /
+                    static_cast<double>(std::filesystem::file_size(NativePath(path)));
+    }
+    std::printf("%.6f\n", ratio);
+    return true;
 }
 
 wxDocument* OpenDocument(const ScratchFile& file)

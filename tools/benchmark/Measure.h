@@ -97,6 +97,14 @@ void SettleWindows();
 // Handles events until the window has been painted; false if that took longer than seconds.
 bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double seconds = 10);
 
+// The most memory that loading the file as a document of that class and saving it again takes,
+// beyond what the process held before, over the file's size. It is measured in a fresh process of
+// this program, as the timing benchmarks grow the heap of this one to gigabytes, nearly all free:
+// there, loading a file of 16 chunks peaked at anything from 1.03 to 1.91 times its size.
+double PeakInFreshProcess(const char* documentClass, const ScratchFile& file);
+// Measures that in this process and prints it, if the arguments ask for it; false if they do not.
+bool MeasurePeakIfAsked(int argc, char** argv);
+
 // A line of the kernel's account of this process, such as "VmHWM:", in bytes.
 double MemoryInUse(const std::string& name);
 // Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.

@@ -115,13 +115,10 @@ void ShapesPeakMemory(benchmark::State& state)
 {
     const ScratchFile file(LargeFile(state));
     for ([[maybe_unused]] auto iteration : state) {
-        ForgetPeakMemory();
-        const double before = MemoryInUse("VmRSS:");
-        ShapesDocument document;
-        if (!document.DoOpenDocument(file.Path()) || !document.DoSaveDocument(file.Path()))
+        const double ratio = PeakInFreshProcess("ShapesDocument", file);
+        if (ratio <= 0)
             state.SkipWithError("the file did not load and save");
-        state.counters["ratio"] =
-            (MemoryInUse("VmHWM:") - before) / std::filesystem::file_size(NativePath(file.Path()));
+        state.counters["ratio"] = ratio;
     }
 }
 BENCHMARK(ShapesPeakMemory)->Apply(LargeFiles)->Apply(Repeated)->Iterations(1);

@@ -1,6 +1,7 @@
 // Some benchmarks open real windows, so they all run inside the application.
 
 #include "app/VantorelApp.h"
+#include "tools/benchmark/Measure.h"
 
 #include <wx/evtloop.h>
 
@@ -22,7 +23,13 @@ int main(int argc, char** argv)
     argc = static_cast<int>(arguments.size()) - 1;
     argv = arguments.data();
     benchmark::Initialize(&argc, argv);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    if (MeasurePeakIfAsked(argc, argv)) {
+        wxEntryCleanup();
+        return 0;
+    }
+    if (!wxTheApp->CallOnInit())
         return 1;
     {
         wxGUIEventLoop loop;
