@@ -79,6 +79,25 @@ double TimeSettledRun(const Timing& timing, int settlingRuns)
     return timing();
 }
 
+// A line of the kernel's account of this process, such as "VmHWM:", in bytes.
+double MemoryInUse(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return 1024 * kilobytes;
+}
+
+// Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.
+void ForgetPeakMemory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 } // namespace
 
 double Time(const std::function<void()>& work)
@@ -229,21 +248,12 @@ bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double s
     return watch.mPainted;
 }
 
-double MemoryInUse(const std::string& name)
+double PeakMemory(const std::function<void()>& work)
 {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != name) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return 1024 * kilobytes;
-}
-
-void ForgetPeakMemory()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ForgetPeakMemory();
+    const double before = MemoryInUse("VmRSS:");
+    work();
+    return MemoryInUse("VmHWM:") - before;
 }
 
 double PeakInFreshProcess(const char* documentClass, const ScratchFile& file)
@@ -285,13 +295,14 @@ bool MeasurePeakIfAsked(int argc, char** argv)
     const wxString path = wxString::FromUTF8(argv[3]);
     double ratio = 0;
     if (documentClass) {
-        ForgetPeakMemory();
-        const double before = MemoryInUse("VmRSS:");
-        const std::unique_ptr<BinaryDocument> document(
-            static_cast<BinaryDocument*>(documentClass->CreateObject()));
-        if (document->DoOpenDocument(path) && document->DoSaveDocument(path))
-            ratio = (MemoryInUse("VmHWM:") - before) /
-                    static_cast<double>(std::filesystem::file_size(NativePath(path)));
+        bool done = false;
+        const double peak = PeakMemory([&] {
+            const std::unique_ptr<BinaryDocument> document(
+                static_cast<BinaryDocument*>(documentClass->CreateObject()));
+            done = document->DoOpenDocument(path) && document->DoSaveDocument(path);
+        });
+        if (done)
+            ratio = peak / static_cast<double>(std::filesystem::file_size(NativePath(path)));
     }
     std::printf("%.6f\n", ratio);
     return true;

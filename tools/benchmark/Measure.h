@@ -35,9 +35,7 @@ void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& b
 // last for several benchmarks in a row, meets only some repetitions of each. The figure to read is
 // the median over the repetitions, which such a stretch moves only if it meets most of them. In one
 // run, saving a 32 MB file of interface bitmaps in one chunk gave 1.35, 1.65, 2.45, 1.37 and 1.38,
-// and the median 1.38, against 1.36 in the two runs before. A figure of memory moves too, with what
-// the heap holds when the benchmark starts: the peak of loading and saving 32 MB of interface
-// bitmaps in 16 chunks was 1.22 times the file in one run, against 1.02 to 1.06 in five others.
+// and the median 1.38, against 1.36 in the two runs before.
 void Repeated(benchmark::internal::Benchmark* benchmark);
 
 // Work too short for one run to say how long it takes, such as one that the machine's other work
@@ -105,10 +103,8 @@ double PeakInFreshProcess(const char* documentClass, const ScratchFile& file);
 // Measures that in this process and prints it, if the arguments ask for it; false if they do not.
 bool MeasurePeakIfAsked(int argc, char** argv);
 
-// A line of the kernel's account of this process, such as "VmHWM:", in bytes.
-double MemoryInUse(const std::string& name);
-// Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.
-void ForgetPeakMemory();
+// The most memory that the work holds at one time beyond what the process held before, in bytes.
+double PeakMemory(const std::function<void()>& work);
 
 // In a window of its own.
 wxDocument* OpenDocument(const ScratchFile& file);

@@ -350,23 +350,23 @@ std::string FileOfEmptyBitmaps(int width, int height, int count)
 // beyond what the process held before.
 double PeakWhileShowing(benchmark::State& state, const ScratchFile& file)
 {
-    ForgetPeakMemory();
-    const double before = MemoryInUse("VmRSS:");
-    auto* document = static_cast<ShapesDocument*>(OpenDocument(file));
-    auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
-    wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
-    auto* browser = ControlsBelow<BitmapBrowser>(frame).front();
-    const auto clickFirst = [&] {
-        wxMouseEvent click(wxEVT_LEFT_DOWN);
-        click.SetPosition({kThumbnailSize / 2, kThumbnailSize / 2});
-        click.SetEventObject(browser);
-        browser->HandleWindowEvent(click);
-    };
-    if (!WaitForPaint(browser, [&] { tree->SelectItem(BitmapsAndFrames(tree).first); }) ||
-        !WaitForPaint(ControlsBelow<BitmapView>(frame).front(), clickFirst))
-        state.SkipWithError("the bitmap was never shown");
-    SettleWindows();
-    const double peak = MemoryInUse("VmHWM:") - before;
+    wxDocument* document = nullptr;
+    const double peak = PeakMemory([&] {
+        document = OpenDocument(file);
+        auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
+        wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
+        auto* browser = ControlsBelow<BitmapBrowser>(frame).front();
+        const auto clickFirst = [&] {
+            wxMouseEvent click(wxEVT_LEFT_DOWN);
+            click.SetPosition({kThumbnailSize / 2, kThumbnailSize / 2});
+            click.SetEventObject(browser);
+            browser->HandleWindowEvent(click);
+        };
+        if (!WaitForPaint(browser, [&] { tree->SelectItem(BitmapsAndFrames(tree).first); }) ||
+            !WaitForPaint(ControlsBelow<BitmapView>(frame).front(), clickFirst))
+            state.SkipWithError("the bitmap was never shown");
+        SettleWindows();
+    });
     CloseDocument(document);
     return peak;
 }
