@@ -51,11 +51,7 @@ wxBEGIN_EVENT_TABLE(ShapesView, wxView)
     EVT_TEXT(SPIN_BITMAP_INDEX, ShapesView::BitmapIndexTyped)
     EVT_COMMAND_RANGE(CHECKBOX_X_MIRROR, CHECKBOX_KEYPOINT_OBSCURED, wxEVT_CHECKBOX,
                       ShapesView::ToggleFrameCheckboxes)
-    EVT_COMMAND_RANGE(FIELD_ORIGIN_X, FIELD_MINIMUM_LIGHTNESS, wxEVT_TEXT,
-                      ShapesView::EditFrameFields)
 
-    EVT_COMMAND_RANGE(FIELD_SEQUENCE_NAME, FIELD_LAST_FRAME_SOUND, wxEVT_TEXT,
-                      ShapesView::EditSequenceFields)
     EVT_BUTTON(BUTTON_DELETE_SEQUENCE, ShapesView::DeleteSequence)
     EVT_CHOICE(CHOICE_SEQUENCE_TYPE, ShapesView::EditSequenceType)
     EVT_CHOICE(CHOICE_TRANSFER_MODE, ShapesView::EditSequenceXferMode)

@@ -145,7 +145,7 @@ private:
     void BitmapIndexTyped(wxCommandEvent& event);
     void SetBitmapIndex(int index);
     void ToggleFrameCheckboxes(wxCommandEvent& event);
-    void EditFrameFields(wxCommandEvent& event);
+    void EditFrameField(NumberField& field, const wxString& text);
     void StoreFrameNumber(ShapesFrame& frame, int id, int number);
     void OnFramePointDrag(wxCommandEvent& event);
     void MenuShapesNewFrame(wxCommandEvent& event);
@@ -158,7 +158,8 @@ private:
     ShapesSequence* SelectedSequence() const;
     void ShowSelectedSequence();
     void ShowSequenceCells(ShapesSequence& sequence);
-    void EditSequenceFields(wxCommandEvent& event);
+    void EditSequenceName(const wxString& text);
+    void EditSequenceField(NumberField& field, const wxString& text);
     bool StoreSequenceNumber(ShapesSequence& sequence, int id, int number);
     void EditSequenceType(wxCommandEvent& event);
     void EditSequenceXferMode(wxCommandEvent& event);

@@ -58,6 +58,9 @@ wxSizer* ShapesView::CreateFrameGrid()
     const auto addField = [&](int id, const wxString& label) {
         AddLabel(grid, label, kLabelWidth);
         auto* field = new NumberField(mMainPanel, id, "0");
+        field->Bind(wxEVT_TEXT, [this, field](wxCommandEvent& event) {
+            EditFrameField(*field, event.GetString());
+        });
         grid->Add(AtLeastWide(field, kFieldWidth), 0, wxALIGN_CENTER_VERTICAL);
         return field;
     };
@@ -154,15 +157,14 @@ void ShapesView::ToggleFrameCheckboxes(wxCommandEvent& event)
     mFrameBrowser->RebuildThumbnail(mFrameBrowser->GetSelection());
 }
 
-void ShapesView::EditFrameFields(wxCommandEvent& event)
+void ShapesView::EditFrameField(NumberField& field, const wxString& text)
 {
     ShapesFrame* frame = mFrameView->GetFrame();
     if (!frame)
         return;
-    if (const auto number = ParseInteger(event.GetString()))
-        StoreFrameNumber(*frame, event.GetId(), *number);
-    static_cast<NumberField*>(event.GetEventObject())
-        ->AfterEdit(FrameNumber(*frame, event.GetId()));
+    if (const auto number = ParseInteger(text))
+        StoreFrameNumber(*frame, field.GetId(), *number);
+    field.AfterEdit(FrameNumber(*frame, field.GetId()));
 }
 
 void ShapesView::StoreFrameNumber(ShapesFrame& frame, int id, int number)

@@ -89,6 +89,8 @@ void ShapesView::CreateSequencePanel()
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     AddLabel(nameRow, "Name:", 0);
     mSequenceNameField = new wxTextCtrl(mMainPanel, FIELD_SEQUENCE_NAME, "foobar");
+    mSequenceNameField->Bind(
+        wxEVT_TEXT, [this](wxCommandEvent& event) { EditSequenceName(event.GetString()); });
     nameRow->Add(mSequenceNameField, 1, wxALIGN_CENTER);
     nameRow->Add(new wxButton(mMainPanel, BUTTON_DELETE_SEQUENCE, "Delete sequence"), 0,
                  wxALIGN_CENTER | wxLEFT, 20);
@@ -111,17 +113,23 @@ wxSizer* ShapesView::CreateSequenceGrids()
         grid->Add(control, 0, wxALIGN_CENTER_VERTICAL);
         return control;
     };
+    const auto addNumber = [&](const wxString& label, int id) {
+        auto* field = add(label, new NumberField(mMainPanel, id));
+        field->Bind(wxEVT_TEXT, [this, field](wxCommandEvent& event) {
+            EditSequenceField(*field, event.GetString());
+        });
+        return field;
+    };
 
     mSequenceTypeChoice = add("Sequence type:", new wxChoice(mMainPanel, CHOICE_SEQUENCE_TYPE));
     for (const SequenceType& type : kSequenceTypes)
         mSequenceTypeChoice->Append(type.label);
-    mFramesPerViewField =
-        add("Frames per view:", new NumberField(mMainPanel, FIELD_FRAMES_PER_VIEW));
+    mFramesPerViewField = addNumber("Frames per view:", FIELD_FRAMES_PER_VIEW);
     mTransferModeChoice = add("Transfer mode:", new wxChoice(mMainPanel, CHOICE_TRANSFER_MODE));
     for (const char* mode : kTransferModes)
         mTransferModeChoice->Append(mode);
     for (const SequenceNumber& field : kNumberFields)
-        add(field.label, new NumberField(mMainPanel, field.id));
+        addNumber(field.label, field.id);
     mTransferModeChoice->MoveAfterInTabOrder(mMainPanel->FindWindow(FIELD_KEY_FRAME));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -175,23 +183,25 @@ void ShapesView::ShowSequenceCells(ShapesSequence& sequence)
                                     &sequence.FrameIndexes(), this);
 }
 
-void ShapesView::EditSequenceFields(wxCommandEvent& event)
+void ShapesView::EditSequenceName(const wxString& text)
 {
     ShapesSequence* sequence = SelectedSequence();
     if (!sequence)
         return;
-    if (event.GetId() == FIELD_SEQUENCE_NAME) {
-        sequence->SetName(event.GetString());
-        RelabelSequenceNode();
-        GetDocument()->Modify(true);
-        return;
-    }
+    sequence->SetName(text);
+    RelabelSequenceNode();
+    GetDocument()->Modify(true);
+}
 
-    const auto number = ParseInteger(event.GetString());
-    if (number && StoreSequenceNumber(*sequence, event.GetId(), *number))
+void ShapesView::EditSequenceField(NumberField& field, const wxString& text)
+{
+    ShapesSequence* sequence = SelectedSequence();
+    if (!sequence)
+        return;
+    const auto number = ParseInteger(text);
+    if (number && StoreSequenceNumber(*sequence, field.GetId(), *number))
         GetDocument()->Modify(true);
-    static_cast<NumberField*>(event.GetEventObject())
-        ->AfterEdit(SequenceNumberOf(*sequence, event.GetId()));
+    field.AfterEdit(SequenceNumberOf(*sequence, field.GetId()));
 }
 
 bool ShapesView::StoreSequenceNumber(ShapesSequence& sequence, int id, int number)
