@@ -1,4 +1,5 @@
 #include "tests/physics/view/PhysicsWindow.h"
+#include "tests/support/StoredFields.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -266,30 +267,21 @@ TEST_F(PhysicsForms, AFieldIsMarkedWhileItsTextIsNotStoredAndShowsTheStoredValue
     const struct {
         TreePath path;
         int id;
-        std::vector<const char*> typed; // one after the other, as keystrokes would
-        bool marked;
-        const char* shown; // once the field has lost the focus
+        FieldEdit edit;
     } cases[] = {
-        {{"Effect 1"}, 172, {"4", "40"}, true, "4"},
-        {{"Creature 1", "Physical Constants"}, 48, {"70000"}, true, "4464"},
-        {{"Creature 1", "Physical Constants"}, 56, {"1.5"}, false, "1.5000"},
-        {{"Creature 1", "Physical Constants"}, 56, {"1.5x"}, true, "1.5000"},
-        {{"Creature 1", "Combat Settings"}, 26, {"40000"}, true, "100"},
-        {{"Creature 1", "Combat Settings"}, 26, {"+07"}, false, "7"},
+        {{"Effect 1"}, 172, {{"4", "40"}, true, "4"}},
+        {{"Creature 1", "Physical Constants"}, 48, {{"70000"}, true, "4464"}},
+        {{"Creature 1", "Physical Constants"}, 56, {{"1.5"}, false, "1.5000"}},
+        {{"Creature 1", "Physical Constants"}, 56, {{"1.5x"}, true, "1.5000"}},
+        {{"Creature 1", "Combat Settings"}, 26, {{"40000"}, true, "100"}},
+        {{"Creature 1", "Combat Settings"}, 26, {{"+07"}, false, "7"}},
     };
     Expect(kEffects, 0, Bytes().U16({3}));
     Expect(kMonsters, 128, Bytes().U16({100}));
     const PhysicsWindow window = OpenChunks();
-    for (const auto& [path, id, typed, marked, shown] : cases) {
+    for (const auto& [path, id, edit] : cases) {
         window.Select(path);
-        wxWindow* field = Find(window.frame, id);
-        MoveFocus(field);
-        for (const char* text : typed)
-            Type(field, text);
-        EXPECT_EQ(MarkedNotStored(field), marked) << id << ": " << typed.back();
-        MoveFocus(window.tree);
-        EXPECT_EQ(window.Text(id), shown) << id << ": " << typed.back();
-        EXPECT_FALSE(MarkedNotStored(field)) << id << ": " << typed.back();
+        ExpectMarkedUntilLeft(Find(window.frame, id), edit, window.tree);
     }
     Expect(kEffects, 0, Bytes().U16({4}));
     Expect(kMonsters, 2, Bytes().U16({4464}));

@@ -1,4 +1,5 @@
 #include "tests/shapes/view/ShapesWindow.h"
+#include "tests/support/StoredFields.h"
 
 namespace {
 
@@ -75,14 +76,8 @@ TEST_F(ShapesFrames, ATypedBitmapIndexCountsAtOnce)
 
 TEST_F(ShapesFrames, ANumberThatIsNotStoredIsMarkedUntilTheFieldIsLeft)
 {
-    wxWindow* origin = Control(FIELD_ORIGIN_X);
-    const wxString stored = TextOf(FIELD_ORIGIN_X);
-    MoveFocus(origin);
-    Type(origin, "1x");
-    EXPECT_TRUE(MarkedNotStored(origin));
-    MoveFocus(Control(SPIN_BITMAP_INDEX));
-    EXPECT_EQ(TextOf(FIELD_ORIGIN_X), stored);
-    EXPECT_FALSE(MarkedNotStored(origin));
+    ExpectMarkedUntilLeft(Control(FIELD_ORIGIN_X), {{"1x"}, true, TextOf(FIELD_ORIGIN_X)},
+                          Control(SPIN_BITMAP_INDEX));
 
     // Leaving the spin control, GTK puts the nearest index of the range in place of its text.
     auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);

@@ -1,4 +1,5 @@
 #include "tests/shapes/view/ShapesWindow.h"
+#include "tests/support/StoredFields.h"
 
 namespace {
 
@@ -53,25 +54,17 @@ TEST_F(ShapesSequences, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStored
 {
     const struct {
         int id;
-        const char* typed;
-        bool marked;
-        const char* shown; // once the field has lost the focus
+        FieldEdit edit;
     } cases[] = {
-        {FIELD_FIRST_FRAME_SOUND, "-5", true, "-1"}, // the file would not load
-        {FIELD_LAST_FRAME_SOUND, "2x", true, "-1"},  // not a number
-        {FIELD_FRAMES_PER_VIEW, "-", true, "2"},
-        {FIELD_TICKS_PER_FRAME, "65539", true, "3"}, // its low 16 bits are stored
-        {FIELD_KEY_FRAME, "+0", false, "0"},
+        {FIELD_FIRST_FRAME_SOUND, {{"-5"}, true, "-1"}}, // the file would not load
+        {FIELD_LAST_FRAME_SOUND, {{"2x"}, true, "-1"}},  // not a number
+        {FIELD_FRAMES_PER_VIEW, {{"-"}, true, "2"}},
+        {FIELD_TICKS_PER_FRAME, {{"65539"}, true, "3"}}, // its low 16 bits are stored
+        {FIELD_KEY_FRAME, {{"+0"}, false, "0"}},
     };
     OpenFirstSequence();
-    for (const auto& [id, typed, marked, shown] : cases) {
-        MoveFocus(Control(id));
-        Type(Control(id), typed);
-        EXPECT_EQ(MarkedNotStored(Control(id)), marked) << id;
-        MoveFocus(mTree);
-        EXPECT_EQ(TextOf(id), shown) << id;
-        EXPECT_FALSE(MarkedNotStored(Control(id))) << id;
-    }
+    for (const auto& [id, edit] : cases)
+        ExpectMarkedUntilLeft(Control(id), edit, mTree);
     mChunk.sequences[0].Put16(42, 3);
     ExpectSaves(mChunk);
 }

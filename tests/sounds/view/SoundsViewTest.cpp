@@ -4,6 +4,7 @@
 #include "sounds/model/SoundsDocument.h"
 #include "tests/sounds/RecordingSpeaker.h"
 #include "tests/sounds/SoundsBytes.h"
+#include "tests/support/StoredFields.h"
 #include "tests/support/WindowTest.h"
 
 #include <wx/checkbox.h>
@@ -144,26 +145,16 @@ TEST_F(SoundsWindow, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStoredOne
     const wxString lowPitch = Control<wxTextCtrl>(LOW_PITCH_FIELD)->GetValue();
     const struct {
         int id;
-        std::vector<const char*> typed; // one after the other, as keystrokes would
-        bool marked;
-        wxString shown; // once the field has lost the focus
+        FieldEdit edit;
     } cases[] = {
-        {CLASS_ID_FIELD, {"1", "12", "12x"}, true, "12"},
-        {CLASS_ID_FIELD, {"70000"}, true, "4464"},
-        {CLASS_ID_FIELD, {"-7"}, false, "-7"},
-        {LOW_PITCH_FIELD, {"-1"}, true, lowPitch},
-        {HIGH_PITCH_FIELD, {"2.50"}, false, "2.5"},
+        {CLASS_ID_FIELD, {{"1", "12", "12x"}, true, "12"}},
+        {CLASS_ID_FIELD, {{"70000"}, true, "4464"}},
+        {CLASS_ID_FIELD, {{"-7"}, false, "-7"}},
+        {LOW_PITCH_FIELD, {{"-1"}, true, lowPitch}},
+        {HIGH_PITCH_FIELD, {{"2.50"}, false, "2.5"}},
     };
-    for (const auto& [id, typed, marked, shown] : cases) {
-        auto* field = Control<wxTextCtrl>(id);
-        MoveFocus(field);
-        for (const char* text : typed)
-            Type(field, text);
-        EXPECT_EQ(MarkedNotStored(field), marked) << typed.back();
-        MoveFocus(Control(CLASS_LIST));
-        EXPECT_EQ(field->GetValue(), shown) << typed.back();
-        EXPECT_FALSE(MarkedNotStored(field)) << typed.back();
-    }
+    for (const auto& [id, edit] : cases)
+        ExpectMarkedUntilLeft(Control(id), edit, Control(CLASS_LIST));
     for (const std::size_t record : {RecordAt(0), RecordAt(1)})
         file.Put16(record, -7).Put32(record + 12, 0x28000);
     EXPECT_EQ(Saved(*mDocument), file);
