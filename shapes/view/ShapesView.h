@@ -242,7 +242,7 @@ private:
 
     wxSizer* mSequenceBoxSizer = nullptr;
     wxStaticBox* mSequenceBox = nullptr;
-    wxTextCtrl* mSequenceNameField = nullptr;
+    StoredField* mSequenceNameField = nullptr;
     wxChoice* mSequenceTypeChoice = nullptr;
     NumberField* mFramesPerViewField = nullptr;
     wxChoice* mTransferModeChoice = nullptr;

@@ -88,7 +88,7 @@ void ShapesView::CreateSequencePanel()
     mSequenceBox = new wxStaticBox(mMainPanel, wxID_ANY, "Sequence");
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     AddLabel(nameRow, "Name:", 0);
-    mSequenceNameField = new wxTextCtrl(mMainPanel, FIELD_SEQUENCE_NAME, "foobar");
+    mSequenceNameField = new StoredField(mMainPanel, FIELD_SEQUENCE_NAME);
     mSequenceNameField->Bind(
         wxEVT_TEXT, [this](wxCommandEvent& event) { EditSequenceName(event.GetString()); });
     nameRow->Add(mSequenceNameField, 1, wxALIGN_CENTER);
@@ -155,7 +155,7 @@ void ShapesView::ShowSelectedSequence()
         return;
 
     const int type = TypeOfCode(sequence->NumberOfViews());
-    mSequenceNameField->ChangeValue(sequence->Name());
+    mSequenceNameField->ShowStored(sequence->Name());
     mSequenceTypeChoice->SetSelection(std::max(type, 0));
     ShowNumber(mFramesPerViewField, sequence->FramesPerView());
     SelectOrClear(mTransferModeChoice, sequence->mTransferMode);
@@ -183,6 +183,7 @@ void ShapesView::ShowSequenceCells(ShapesSequence& sequence)
                                     &sequence.FrameIndexes(), this);
 }
 
+// The record cuts a long name short.
 void ShapesView::EditSequenceName(const wxString& text)
 {
     ShapesSequence* sequence = SelectedSequence();
@@ -191,6 +192,7 @@ void ShapesView::EditSequenceName(const wxString& text)
     sequence->SetName(text);
     RelabelSequenceNode();
     GetDocument()->Modify(true);
+    mSequenceNameField->AfterEdit(sequence->Name() == text, sequence->Name());
 }
 
 void ShapesView::EditSequenceField(NumberField& field, const wxString& text)

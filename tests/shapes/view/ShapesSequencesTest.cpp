@@ -50,8 +50,10 @@ TEST_F(ShapesSequences, ANumberThatWouldNotLoadIsNotStored)
     EXPECT_EQ(Saved(*mDocument), ShapesFile(mChunk));
 }
 
-TEST_F(ShapesSequences, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStoredOneOnceLeft)
+TEST_F(ShapesSequences, AFieldIsMarkedWhileItsTextIsNotStoredAndShowsTheStoredOneOnceLeft)
 {
+    const char* name = "a name of forty characters, which is cut";
+    const char* kept = "a name of forty characters, whic"; // what the record holds of it
     const struct {
         int id;
         FieldEdit edit;
@@ -61,10 +63,12 @@ TEST_F(ShapesSequences, AFieldIsMarkedWhileItsNumberIsNotStoredAndShowsTheStored
         {FIELD_FRAMES_PER_VIEW, {{"-"}, true, "2"}},
         {FIELD_TICKS_PER_FRAME, {{"65539"}, true, "3"}}, // its low 16 bits are stored
         {FIELD_KEY_FRAME, {{"+0"}, false, "0"}},
+        {FIELD_SEQUENCE_NAME, {{"run", kept, name}, true, kept}},
     };
     OpenFirstSequence();
     for (const auto& [id, edit] : cases)
         ExpectMarkedUntilLeft(Control(id), edit, mTree);
+    mChunk.sequences[0] = SequenceRecord(kept, 4, 2, {0, 1, 1, 2, 2, -1, 0, 0});
     mChunk.sequences[0].Put16(42, 3);
     ExpectSaves(mChunk);
 }
