@@ -47,7 +47,6 @@ wxBEGIN_EVENT_TABLE(ShapesView, wxView)
     EVT_COMMAND(FRAME_BROWSER, wxEVT_FRAMEBROWSER, ShapesView::OnFrameSelect)
     EVT_COMMAND(FRAME_BROWSER, wxEVT_FRAMEBROWSER_DELETE, ShapesView::FrameDelete)
     EVT_COMMAND(FRAME_VIEW, wxEVT_FRAMEVIEW_DRAG, ShapesView::OnFramePointDrag)
-    EVT_SPINCTRL(SPIN_BITMAP_INDEX, ShapesView::BitmapIndexSpin)
     EVT_TEXT(SPIN_BITMAP_INDEX, ShapesView::BitmapIndexTyped)
     EVT_COMMAND_RANGE(CHECKBOX_X_MIRROR, CHECKBOX_KEYPOINT_OBSCURED, wxEVT_CHECKBOX,
                       ShapesView::ToggleFrameCheckboxes)

@@ -2,6 +2,7 @@
 
 #include "app/EditorView.h"
 #include "common/NumberField.h"
+#include "common/NumberSpin.h"
 #include "shapes/model/ShapesDocument.h"
 #include "shapes/view/ShapesControlId.h"
 #include "shapes/view/ShapesTreeItemData.h"
@@ -17,7 +18,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -141,7 +141,7 @@ private:
     void ShowSelectedFrame();
     void ShowFramePoints(const ShapesFrame& frame);
     void OnFrameSelect(wxCommandEvent& event);
-    void BitmapIndexSpin(wxSpinEvent& event) { SetBitmapIndex(event.GetPosition()); }
+    void ShowBitmapIndex(const ShapesFrame& frame);
     void BitmapIndexTyped(wxCommandEvent& event);
     void SetBitmapIndex(int index);
     void ToggleFrameCheckboxes(wxCommandEvent& event);
@@ -228,7 +228,7 @@ private:
     wxStaticText* mFramesCountLabel = nullptr;
     wxStaticBox* mFrameBox = nullptr;
     wxSizer* mFrameBoxSizer = nullptr;
-    wxSpinCtrl* mBitmapIndexSpin = nullptr;
+    NumberSpin* mBitmapIndexSpin = nullptr;
     wxCheckBox* mXMirrorCheckbox = nullptr;
     wxCheckBox* mYMirrorCheckbox = nullptr;
     wxCheckBox* mKeypointObscuredCheckbox = nullptr;

@@ -66,7 +66,7 @@ wxSizer* ShapesView::CreateFrameGrid()
     };
 
     AddLabel(grid, "Associated bitmap:", 0);
-    mBitmapIndexSpin = new wxSpinCtrl(mMainPanel, SPIN_BITMAP_INDEX, "0");
+    mBitmapIndexSpin = new NumberSpin(mMainPanel, SPIN_BITMAP_INDEX);
     grid->Add(mBitmapIndexSpin, 0, wxALIGN_CENTER_VERTICAL);
     mXMirrorCheckbox = addCheckbox(CHECKBOX_X_MIRROR, "X mirror");
     mYMirrorCheckbox = addCheckbox(CHECKBOX_Y_MIRROR, "Y mirror");
@@ -90,12 +90,7 @@ void ShapesView::ShowSelectedFrame()
     mFrameView->SetFrame(frame);
     if (frame) {
         mFrameView->SetBitmap(Chunk()->GetBitmap(frame->mBitmapIndex));
-        {
-            const wxEventBlocker notAnEdit(mBitmapIndexSpin);
-            mBitmapIndexSpin->SetRange(-1, static_cast<int>(Chunk()->BitmapCount()) - 1);
-            mBitmapIndexSpin->SetValue(frame->mBitmapIndex);
-        }
-        MarkNotStored(mBitmapIndexSpin, false);
+        ShowBitmapIndex(*frame);
         mXMirrorCheckbox->SetValue(frame->mXMirror);
         mYMirrorCheckbox->SetValue(frame->mYMirror);
         mKeypointObscuredCheckbox->SetValue(frame->mKeypointObscured);
@@ -121,17 +116,24 @@ void ShapesView::OnFrameSelect(wxCommandEvent& event)
     ShowSelectedFrame();
 }
 
+void ShapesView::ShowBitmapIndex(const ShapesFrame& frame)
+{
+    mBitmapIndexSpin->ShowStored(frame.mBitmapIndex, -1,
+                                 static_cast<int>(Chunk()->BitmapCount()) - 1);
+}
+
 // The spin control reports a typed number only when it loses the focus, which is too late for
-// Ctrl+S or a click on another frame. Then GTK puts a number within the range in its place and
-// reports that too, which takes the mark away.
+// Ctrl+S or a click on another frame; a step of its arrows comes as text too. The range of the
+// control reaches a stored index that names no bitmap, so that one can be kept and stepped from.
 void ShapesView::BitmapIndexTyped(wxCommandEvent& event)
 {
+    const ShapesFrame* frame = mFrameView->GetFrame();
+    if (!frame)
+        return;
     const auto index = ParseInteger(event.GetString());
-    const bool taken =
-        index && *index >= mBitmapIndexSpin->GetMin() && *index <= mBitmapIndexSpin->GetMax();
-    if (taken)
+    if (index && *index >= mBitmapIndexSpin->GetMin() && *index <= mBitmapIndexSpin->GetMax())
         SetBitmapIndex(*index);
-    MarkNotStored(mBitmapIndexSpin, !taken);
+    mBitmapIndexSpin->AfterEdit(frame->mBitmapIndex);
 }
 
 void ShapesView::SetBitmapIndex(int index)

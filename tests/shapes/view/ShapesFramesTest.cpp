@@ -77,17 +77,51 @@ TEST_F(ShapesFrames, ATypedBitmapIndexCountsAtOnce)
 TEST_F(ShapesFrames, ANumberThatIsNotStoredIsMarkedUntilTheFieldIsLeft)
 {
     ExpectMarkedUntilLeft(Control(FIELD_ORIGIN_X), {{"1x"}, true, TextOf(FIELD_ORIGIN_X)},
-                          Control(SPIN_BITMAP_INDEX));
+                          Control(FRAME_BROWSER));
 
-    // Leaving the spin control, GTK puts the nearest index of the range in place of its text.
+    // Where the spin control is left, on Enter and before a step, GTK would put the nearest end of
+    // the range, -1 to 2, in place of a number outside it.
+    const struct {
+        const char* typed;
+        const char* then; // a key, or null to leave the control
+        std::string shown;
+    } cases[] = {
+        {"minus 5", nullptr, "0"},
+        {"9 9", "Up", "1"}, // a step from the stored index
+        {"9 9", nullptr, "1"},
+        {"minus 5", "Return", "1"},
+    };
     auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);
-    mFolder.Run("xdotool key End BackSpace 1 9");
-    WaitUntil([spin] { return MarkedNotStored(spin); });
-    MoveFocus(Control(FRAME_BROWSER));
-    WaitUntil([spin] { return !MarkedNotStored(spin); });
-    EXPECT_EQ(spin->GetValue(), 2);
-    mExpected.frames[1].PadTo(6).U16({2, 1, 2, 3, 4, -10, 20, 20, 0, 20, -20}).PadTo(36);
+    MoveFocus(spin);
+    mFolder.Run("xdotool key ctrl+a 0");
+    WaitUntil([this] { return mDocument->IsModified(); });
+    for (const auto& [typed, then, shown] : cases) {
+        MoveFocus(spin);
+        mFolder.Run(std::string("xdotool key ctrl+a ") + typed);
+        WaitUntil([spin] { return MarkedNotStored(spin); });
+        if (then) {
+            mFolder.Run(std::string("xdotool key ") + then);
+            WaitUntil([spin] { return !MarkedNotStored(spin); });
+        }
+        MoveFocus(Control(FIELD_ORIGIN_Y));
+        EXPECT_EQ(spin->GetTextValue().utf8_string(), shown) << typed;
+        EXPECT_FALSE(MarkedNotStored(spin)) << typed;
+    }
+    mExpected.frames[1].PadTo(6).U16({1, 1, 2, 3, 4, -10, 20, 20, 0, 20, -20}).PadTo(36);
     ExpectSaves(mExpected);
+}
+
+TEST_F(ShapesFrames, AStoredIndexOfNoBitmapIsShownAsItIs)
+{
+    mExpected.frames[1].Put16(6, 99);
+    OpenAt(FRAMES, mExpected);
+    SelectThumbnail<FrameBrowser>(1);
+    auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);
+    EXPECT_EQ(spin->GetTextValue().utf8_string(), std::string("99"));
+    MoveFocus(spin);
+    MoveFocus(Control(FRAME_BROWSER));
+    EXPECT_EQ(spin->GetTextValue().utf8_string(), std::string("99"));
+    EXPECT_EQ(Saved(*mDocument), ShapesFile(mExpected));
 }
 
 TEST_F(ShapesFrames, FramesAreDeletedAndAdded)

@@ -1,0 +1,56 @@
+#include "common/NumberSpin.h"
+
+#include "common/Numbers.h"
+#include "common/StoredField.h"
+
+#include <algorithm>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+
+namespace {
+
+// By the time GTK reads the text, each keystroke has been stored or refused.
+gint ReadStored(GtkSpinButton*, gdouble* value, gpointer spin)
+{
+    *value = static_cast<const NumberSpin*>(spin)->Stored();
+    return TRUE;
+}
+
+} // namespace
+#endif
+
+NumberSpin::NumberSpin(wxWindow* parent, wxWindowID id) : wxSpinCtrl(parent, id, "0")
+{
+#ifdef __WXGTK__
+    g_signal_connect(GetHandle(), "input", G_CALLBACK(ReadStored), this);
+#endif
+    Bind(wxEVT_KILL_FOCUS, &NumberSpin::OnKillFocus, this);
+}
+
+void NumberSpin::ShowStored(int stored, int min, int max)
+{
+    mStored = stored;
+    {
+        const wxEventBlocker notAnEdit(this);
+        SetRange(std::min(min, stored), std::max(max, stored));
+        SetValue(stored);
+    }
+    MarkNotStored(this, false);
+}
+
+void NumberSpin::AfterEdit(int stored)
+{
+    mStored = stored;
+    MarkNotStored(this, ParseInteger(GetTextValue()) != stored);
+}
+
+void NumberSpin::OnKillFocus(wxFocusEvent& event)
+{
+    {
+        const wxEventBlocker notAnEdit(this);
+        SetValue(mStored);
+    }
+    MarkNotStored(this, false);
+    event.Skip();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <wx/spinctrl.h>
+
+// A spin control for a number that goes into the record at each keystroke, under the rule of a
+// stored field: it is marked while its text is not what the record holds, and shows the stored
+// number once it is left. GTK reads the text into the control's number when the focus leaves it, on
+// Enter and before a step, and would put the nearest end of the range in place of a number outside
+// it; here it reads the stored number instead, so that nothing goes into the record that was not
+// typed or stepped to. A step is reported as an edit of the text, and GetValue is the stored
+// number.
+class NumberSpin : public wxSpinCtrl {
+public:
+    NumberSpin(wxWindow* parent, wxWindowID id);
+
+    int Stored() const { return mStored; }
+
+    // Shows the stored number, without an edit event and without the mark. The arrows step within
+    // [min, max], widened to hold the stored number, which is shown as it is.
+    void ShowStored(int stored, int min, int max);
+
+    // After an edit, the number stored now: the control is marked unless its text reads as that.
+    void AfterEdit(int stored);
+
+private:
+    void OnKillFocus(wxFocusEvent& event);
+
+    int mStored = 0;
+};
