@@ -8,6 +8,7 @@ BitmapView::BitmapView(wxWindow* parent)
     Bind(wxEVT_PAINT, &BitmapView::OnPaint, this);
     for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION})
         Bind(type, &BitmapView::Pan, this);
+    Bind(wxEVT_MOUSEWHEEL, &BitmapView::ScrollByWheel, this);
 }
 
 void BitmapView::OnPaint(wxPaintEvent&)

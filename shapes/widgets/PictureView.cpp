@@ -81,3 +81,19 @@ void PictureView::Pan(wxMouseEvent& event)
         Scroll(std::max(start.x, 0), std::max(start.y, 0));
     }
 }
+
+// The view scrolls by single pixels, so that a pan follows the pointer exactly; a notch of the
+// wheel goes as far as in the other views.
+void PictureView::ScrollByWheel(wxMouseEvent& wheel)
+{
+    mWheelRotation += wheel.GetWheelRotation();
+    const int notches = mWheelRotation / wheel.GetWheelDelta();
+    mWheelRotation -= notches * wheel.GetWheelDelta();
+    const wxPoint start = GetViewStart();
+    if (wheel.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+        Scroll(wxDefaultCoord,
+               std::max(start.y - notches * wheel.GetLinesPerAction() * kScrollUnit, 0));
+    else
+        Scroll(std::max(start.x + notches * wheel.GetColumnsPerAction() * kScrollUnit, 0),
+               wxDefaultCoord);
+}

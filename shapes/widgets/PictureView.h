@@ -34,6 +34,8 @@ protected:
     void DrawPicture(wxDC& dc, const wxPoint& corner) const;
     // Takes left presses, left releases and motion.
     void Pan(wxMouseEvent& event);
+    // Takes the mouse wheel.
+    void ScrollByWheel(wxMouseEvent& wheel);
 
     ShapesBitmap* mBitmap = nullptr;
     const ShapesColorTable* mColorTable = nullptr;
@@ -45,4 +47,5 @@ private:
     std::optional<BitmapPicture> mPicture;
     bool mWhiteTransparency = true;
     std::optional<wxPoint> mPanAnchor; // the point of the virtual area that the pointer holds
+    int mWheelRotation = 0;            // what is left over from the last notches, on a fine wheel
 };

@@ -5,8 +5,6 @@
 // The base of the widgets that scroll over rows of cells.
 class ScrolledWidget : public wxScrolledWindow {
 protected:
-    static constexpr int kScrollUnit = 2;
-
     ScrolledWidget(wxWindow* parent, int id);
 
     // The part of the virtual area that the window shows.

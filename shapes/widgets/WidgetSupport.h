@@ -6,6 +6,8 @@
 class ShapesColor;
 
 inline constexpr long kWidgetStyle = wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE;
+// The pixels of one scroll step, of which a notch of the mouse wheel takes several.
+inline constexpr int kScrollUnit = 2;
 
 // Makes a widget white, and lets it take whatever room its sizer has to spare.
 void SetUpWidget(wxWindow* widget);

@@ -132,6 +132,32 @@ TEST_F(Widgets, ALargeBitmapIsPannedByDragging)
     EXPECT_EQ(view->GetViewStart(), wxPoint(0, 0));
 }
 
+TEST_F(Widgets, ANotchOfTheWheelScrollsABitmapAsFarAsABrowser)
+{
+    auto* view = Show(new BitmapView(mPanel), {300, 300}, wxEVT_BITMAPBROWSER);
+    view->SetBitmap(mChunk.GetBitmap(2));
+    auto* browser = new BitmapBrowser(mPanel, wxID_ANY);
+    browser->SetClientSize(300, 300);
+    browser->Move(310, 0);
+    for (int i = 0; i < 40; ++i)
+        browser->AddBitmap(mChunk.GetBitmap(0));
+    BringToFront(mFrame);
+
+    const auto scrolled = [](const wxScrolledWindow* window) {
+        return window->CalcUnscrolledPosition({0, 0}).y;
+    };
+    for (wxScrolledWindow* window : std::initializer_list<wxScrolledWindow*>{view, browser}) {
+        const wxPoint middle = window->ClientToScreen({150, 150});
+        mFolder.Run(
+            wxString::Format("xdotool mousemove %d %d click --repeat 3 5", middle.x, middle.y)
+                .utf8_string());
+        WaitUntil([&] { return scrolled(window) > 0; });
+        Settle();
+    }
+    EXPECT_EQ(scrolled(view), scrolled(browser));
+    EXPECT_EQ(view->CalcUnscrolledPosition({0, 0}).x, 0);
+}
+
 TEST_F(Widgets, ALargeBitmapShowsWhatLiesUnderTheWindowWhereverItIsScrolled)
 {
     auto* view = Show(new BitmapView(mPanel), {300, 300}, wxEVT_BITMAPBROWSER);
