@@ -2,8 +2,8 @@
 # The Debian packages that the scripts need, and how they are installed.
 
 # The last two give GTK a font and its icons on a machine without a desktop.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libsndfile1-dev libsdl2-dev
-    fonts-dejavu-core librsvg2-common)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libsndfile1-dev
+    libsdl2-dev fonts-dejavu-core librsvg2-common)
 DISPLAY_PACKAGES=(xvfb openbox xdotool xclip)
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libx11-dev zlib1g-dev imagemagick sox)
 BENCHMARK_PACKAGES=(libbenchmark-dev)

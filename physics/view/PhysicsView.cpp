@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
 wxIMPLEMENT_DYNAMIC_CLASS(PhysicsView, wxView);
 
 // The numbers are the controls' identifiers in the forms' tables.
@@ -61,6 +65,47 @@ constexpr int kTreeWidth = 300;
 constexpr int kFormBorder = 10;
 constexpr int kScrollStep = 10;
 
+// The first scroll unit of a view `length` pixels long that shows the span from `begin` to `end`,
+// moving the view that starts at unit `start` as little as it must. Where the span is longer than
+// the view, its beginning is shown.
+int StartToShow(int start, int unit, int length, int begin, int end)
+{
+    if (unit <= 0)
+        return start;
+    if (begin < start * unit)
+        return begin / unit;
+    if (end > start * unit + length)
+        return std::min((end - length + unit - 1) / unit, begin / unit);
+    return start;
+}
+
+#ifdef __WXGTK3__
+void ReportFocusOfChild(GtkContainer*, GtkWidget* child, gpointer parent)
+{
+    if (!child)
+        return; // the focus has left it, or the child is being destroyed
+    auto* window = static_cast<wxWindow*>(parent);
+    for (wxWindow* control : window->GetChildren()) {
+        if (control->GetHandle() == child) {
+            wxChildFocusEvent event(control);
+            window->HandleWindowEvent(event);
+            return;
+        }
+    }
+}
+#endif
+
+// wxGTK tells a window nothing when a choice within it takes the focus, since the choice's own
+// button takes it; but GTK says which child of the window holds the focus, whatever its kind. Then
+// a text field may be reported twice.
+void ReportEveryFocus(wxWindow* parent)
+{
+#ifdef __WXGTK3__
+    if (GtkWidget* container = parent->GetHandle(); GTK_IS_CONTAINER(container))
+        g_signal_connect(container, "set-focus-child", G_CALLBACK(ReportFocusOfChild), parent);
+#endif
+}
+
 } // namespace
 
 bool PhysicsView::OnCreate(wxDocument* document, long)
@@ -70,6 +115,8 @@ bool PhysicsView::OnCreate(wxDocument* document, long)
     mMainPanel = new wxPanel(mFrame);
     mFormArea = new wxScrolledWindow(mMainPanel);
     mForms = new wxPanel(mFormArea);
+    mForms->Bind(wxEVT_CHILD_FOCUS, &PhysicsView::ScrollIntoView, this);
+    ReportEveryFocus(mForms);
     mFormSizer = new wxBoxSizer(wxHORIZONTAL);
     mControls = FormControls(mForms);
 
@@ -170,6 +217,30 @@ void PhysicsView::ScrollForms(wxMouseEvent& wheel)
         return;
     const int lines = wheel.GetWheelRotation() * wheel.GetLinesPerAction() / wheel.GetWheelDelta();
     mFormArea->Scroll(wxDefaultCoord, std::max(0, mFormArea->GetViewStart().y - lines));
+}
+
+// Wherever the focus comes from, Tab or a click or a dialog that closes, the control that has it is
+// shown whole, with a little of the form around it.
+void PhysicsView::ScrollIntoView(wxChildFocusEvent& event)
+{
+    event.Skip();
+    const wxWindow* control = event.GetWindow();
+    if (!control || control == mForms)
+        return;
+    wxRect span(
+        mFormArea->CalcUnscrolledPosition(mFormArea->ScreenToClient(control->GetScreenPosition())),
+        control->GetSize());
+    span.Inflate(kFormBorder);
+
+    int unitX = 0;
+    int unitY = 0;
+    mFormArea->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const wxPoint start = mFormArea->GetViewStart();
+    const wxSize shown = mFormArea->GetClientSize();
+    const wxPoint wanted(StartToShow(start.x, unitX, shown.x, span.GetLeft(), span.GetRight() + 1),
+                         StartToShow(start.y, unitY, shown.y, span.GetTop(), span.GetBottom() + 1));
+    if (wanted != start)
+        mFormArea->Scroll(wanted);
 }
 
 void PhysicsView::OnUpdate(wxView*, wxObject*)

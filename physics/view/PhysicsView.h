@@ -49,6 +49,7 @@ private:
     void MakeRoomForLargestForm();
     wxSize LetFormsScroll(bool across, bool down);
     void ScrollForms(wxMouseEvent& wheel);
+    void ScrollIntoView(wxChildFocusEvent& event);
     void ShowOnly(wxSizer* form);
     void ShowForm(wxSizer* form, int index);
     void StoreEdit(const wxCommandEvent& event);
