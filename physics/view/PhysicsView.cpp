@@ -201,6 +201,12 @@ wxSize PhysicsView::LetFormsScroll(bool across, bool down)
     mFormArea->SetScrollRate(across ? kScrollStep : 0, down ? kScrollStep : 0);
     mFormArea->ShowScrollbars(across ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER,
                               down ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER);
+#ifdef __WXGTK3__
+    // Overlay scroll bars show only while the pointer moves over the area, and then over the
+    // controls at its edge: a user would see a cut-off form and no sign that it scrolls.
+    if (GtkWidget* area = mFormArea->GetHandle(); GTK_IS_SCROLLED_WINDOW(area))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(area), FALSE);
+#endif
 
     // Over a choice, the wheel would pick another item where the user meant to scroll.
     for (wxWindow* control : mForms->GetChildren()) {

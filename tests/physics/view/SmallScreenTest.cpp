@@ -58,6 +58,8 @@ TEST_F(PhysicsSmallScreen, TheFormsScrollAndEachControlOfTheLargestComesIntoView
     EXPECT_EQ(window.frame->GetSize(), size);
     EXPECT_TRUE(wxDisplay(window.frame).GetClientArea().Contains(Visible(forms)));
     EXPECT_GT(forms->GetVirtualSize().y, forms->GetClientSize().y) << "nothing to scroll";
+    // Otherwise the bar would lie over the form, and show only while the pointer moves.
+    EXPECT_LT(forms->GetClientSize().x, forms->GetSize().x) << "the scroll bar takes no room";
     EXPECT_LE(forms->GetVirtualSize().x, forms->GetClientSize().x) << "it scrolls across";
 
     std::vector<wxWindow*> controls;
