@@ -145,7 +145,6 @@ bool PhysicsView::OnCreate(wxDocument* document, long)
     MakeRoomForLargestForm();
 
     mMenuBar = mFrame->GetMenuBar();
-    mFrame->Centre(wxBOTH);
     mFrame->Show();
     Activate(true);
     return true;
@@ -172,8 +171,8 @@ void PhysicsView::AddForm(wxSizer* form)
     mFormSizer->Hide(form);
 }
 
-// So that the window keeps its size from form to form. But the sizer keeps a window inside the work
-// area of its screen, so on a smaller screen the form area comes out short; then it scrolls.
+// So that the window keeps its size from form to form. On a smaller screen the form area comes out
+// short; then it scrolls.
 void PhysicsView::MakeRoomForLargestForm()
 {
     wxSize largest;
@@ -184,14 +183,16 @@ void PhysicsView::MakeRoomForLargestForm()
     ShowOnly(mDummySizer);
 
     mFormArea->SetMinSize(largest);
-    mMainSizer->SetSizeHints(mFrame);
-    const wxSize cut = mMainSizer->GetMinSize() - mFrame->GetClientSize();
-    if (cut.x > 0 || cut.y > 0) {
+    wxSize wanted = mMainSizer->GetMinSize();
+    const wxSize room = RoomOnScreen();
+    if (wanted.x > room.x || wanted.y > room.y) {
         // The scroll bar takes room across, which the screen may still have.
-        mFormArea->SetMinSize(largest + LetFormsScroll(cut.x > 0, cut.y > 0));
-        mMainSizer->SetSizeHints(mFrame);
+        mFormArea->SetMinSize(largest + LetFormsScroll(wanted.x > room.x, wanted.y > room.y));
+        wanted = mMainSizer->GetMinSize();
     }
     mFormArea->SetMinSize(wxDefaultSize);
+    wanted.DecTo(room);
+    FitFrame(wanted);
 }
 
 // Only the ways that are short, with scroll bars that stay, so that the room across them never
