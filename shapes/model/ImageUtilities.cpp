@@ -117,6 +117,9 @@ BitmapPicture::BitmapPicture(const ShapesBitmap& bitmap, const ShapesColorTable*
         return;
     const auto stray =
         std::ranges::find_if(pixels, [&](int pixel) { return pixel >= usableColors; });
+    // An empty bitmap has no pixel at all, not even one beyond a table of no colours.
+    if (stray == pixels.end())
+        return;
     wxLogError("[utilities ShapesBitmapToImage] Pixel value %u with just %u colors/table. Aborting",
                *stray, table->ColorCount());
     mPainted = stray - pixels.begin();

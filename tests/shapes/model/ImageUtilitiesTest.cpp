@@ -53,6 +53,24 @@ TEST(ImageUtilities, DrawsByPositionAndStopsAtAPixelBeyondTheTable)
             "[utilities ShapesBitmapToImage] Pixel value 3 with just 3 colors/table. Aborting"));
 }
 
+TEST(ImageUtilities, AnEmptyBitmapUnderATableOfNoColoursHasNoPixelBeyondIt)
+{
+    const auto document = LoadShapes(ShapesFile(ChunkBytes{
+        .colorTables = {Bytes()},
+        .bitmaps = {PlainBitmap(0, 5, 0), PlainBitmap(5, 0, 0)},
+    }));
+    const ShapesColorTable* table = document->GetColorTable(0, 0, 0);
+    ASSERT_EQ(table->ColorCount(), 0);
+
+    LogCapture log;
+    for (const int i : {0, 1}) {
+        const BitmapPicture picture(*document->GetBitmap(0, 0, i), table, true);
+        EXPECT_FALSE(picture.Render().IsOk());
+        EXPECT_FALSE(picture.Thumbnail(32, true).IsOk());
+    }
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
 // A bitmap whose pixel values are positions in a table whose colour i is (i, 255, 0).
 wxImage RedThumbnail(const wxSize& size, int thumbnailSize, bool filtering, Bytes reds = {})
 {
