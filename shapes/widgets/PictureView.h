@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapes/model/ImageUtilities.h"
+#include "shapes/model/BitmapPicture.h"
 
 #include <wx/scrolwin.h>
 

@@ -1,5 +1,6 @@
 #include "shapes/widgets/ThumbnailWindow.h"
 
+#include "shapes/model/BitmapPicture.h"
 #include "shapes/model/ImageUtilities.h"
 #include "shapes/model/ShapesBitmap.h"
 #include "shapes/model/ShapesFrame.h"
@@ -146,7 +147,7 @@ wxBitmap ThumbnailWindow::CreateThumbnail(const ShapesFrame& frame) const
 {
     BitmapPicture picture(*mBitmaps[frame.mBitmapIndex], mColorTable, mWhiteTransparency);
     picture.MirrorAs(frame);
-    return picture.Thumbnail(mThumbnailSize, true);
+    return picture.Thumbnail(mThumbnailSize);
 }
 
 void ThumbnailWindow::ForgetThumbnails(int bitmapIndex)

@@ -1,8 +1,8 @@
 #include "app/Menus.h"
 #include "common/Files.h"
+#include "shapes/model/BitmapPicture.h"
 #include "shapes/model/CollectionTypeCode.h"
 #include "shapes/model/ColourMatcher.h"
-#include "shapes/model/ImageUtilities.h"
 #include "shapes/view/ShapesView.h"
 #include "shapes/widgets/BitmapBrowser.h"
 #include "shapes/widgets/BitmapView.h"
@@ -198,7 +198,7 @@ constexpr int kThumbnailSize = 64;
 
 wxBitmap Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
 {
-    return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize, true);
+    return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize);
 }
 
 // Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The baseline is
