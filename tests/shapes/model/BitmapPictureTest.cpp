@@ -149,33 +149,44 @@ wxImage Shrunk(wxImage image, int size)
 
 TEST(BitmapPicture, ThumbnailsAndPartsAreWhatTheFullSizePictureGives)
 {
+    // Colour i of the table is (i, 2 i, 100).
+    constexpr int kColors = 200;
     struct Case {
         int width, height, flags;
         int strayAt; // the index of a pixel beyond the table, or -1
         int size = 32;
+        int colors = kColors; // the pixels take the first so many
     };
     const Case cases[] = {
-        {20, 12, 0, -1},        {32, 32, 0, -1},
-        {32, 20, 0, -1},        {100, 70, 0, -1},
-        {97, 45, 0, 2000},      {1, 300, 0, -1},
-        {500, 3, 0, -1},        {3, 500, kTransparent, 700},
-        {33, 64, 0, 5},         {90, 90, kTransparent, -1},
-        {64, 32, 0, -1},        {96, 48, kTransparent, 1000},
+        {20, 12, 0, -1},
+        {32, 32, 0, -1},
+        {32, 20, 0, -1},
+        {100, 70, 0, -1},
+        {97, 45, 0, 2000},
+        {1, 300, 0, -1},
+        {500, 3, 0, -1},
+        {3, 500, kTransparent, 700},
+        {33, 64, 0, 5},
+        {90, 90, kTransparent, -1},
+        {64, 32, 0, -1},
+        {96, 48, kTransparent, 1000},
         {7, 5, 0, -1},          // rows of 21 bytes, which a device bitmap pads
         {2, 9000, 0, 12000, 1}, // a band of more rows than a sum is taken over at once
         {9000, 2, 0, 12000, 1}, // a row of more pixels than a sum is taken over at once
+        // 49 pixels of blue 100 each, whose mean, taken as a product with 1 / 49 in doubles,
+        // falls just short of 100
+        {224, 224, 0, -1, 32, 1},
     };
-    constexpr int kColors = 200;
     std::mt19937 random(3);
     LogCapture log;
-    for (const auto& [width, height, flags, strayAt, size] : cases) {
+    for (const auto& [width, height, flags, strayAt, size, colors] : cases) {
         Bytes pixels(width * height);
         for (std::uint8_t& pixel : pixels)
-            pixel = random() % kColors;
+            pixel = random() % colors;
         if (strayAt >= 0)
             pixels[strayAt] = kColors + 5;
         const auto document = LoadShapes(ShapesFile(ChunkBytes{
-            .colorTables = {ColorRecords(kColors, 77)},
+            .colorTables = {ColorRecords(kColors, 100)},
             .bitmaps = {BitmapRecord(width, height, width, flags, pixels)},
         }));
         const ShapesBitmap* bitmap = document->GetBitmap(0, 0, 0);
