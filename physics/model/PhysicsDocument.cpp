@@ -34,20 +34,18 @@ void WriteTable(BigEndianBuffer& file, const char* tag, const std::vector<Record
 
 // Loads the start of the table, as far as the chunk has whole records for it.
 template <typename Record>
-bool ReadRecords(std::istream& stream, const WadChunk& chunk, std::vector<Record>& table)
+void ReadRecords(const BigEndianBuffer& file, const WadChunk& chunk, std::vector<Record>& table)
 {
     const std::size_t count = std::min<std::size_t>(table.size(), chunk.length / Record::kSize);
-    BigEndianBuffer data(count * Record::kSize);
-    if (!ReadWadBytes(stream, chunk.offset, data))
-        return false;
+    BigEndianBuffer data(file.Data() + chunk.offset,
+                         static_cast<std::uint32_t>(count * Record::kSize));
     for (Record& record : std::span(table).first(count))
         record.LoadObject(data);
-    return true;
 }
 
 // A later chunk replaces an earlier one of the same tag, so only the last one is read.
 template <typename Record>
-bool ReadTable(std::istream& stream, const WadIndex& wad, const char* tag,
+bool ReadTable(const BigEndianBuffer& file, const WadIndex& wad, const char* tag,
                std::vector<Record>& table)
 {
     const auto chunk = std::find_if(wad.chunks.rbegin(), wad.chunks.rend(), [&](const auto& each) {
@@ -58,17 +56,18 @@ bool ReadTable(std::istream& stream, const WadIndex& wad, const char* tag,
         return false;
     }
     table.resize(chunk->length / Record::kSize);
-    return ReadRecords(stream, *chunk, table);
+    ReadRecords(file, *chunk, table);
+    return true;
 }
 
 // The two sets of constants always exist: one that a chunk lacks stays as it was.
-bool ReadConstants(std::istream& stream, const WadIndex& wad, std::vector<PhysicsConstants>& table)
+void ReadConstants(const BigEndianBuffer& file, const WadIndex& wad,
+                   std::vector<PhysicsConstants>& table)
 {
     for (const WadChunk& chunk : wad.chunks) {
-        if (chunk.tag == FourCharCode(kConstantsTag) && !ReadRecords(stream, chunk, table))
-            return false;
+        if (chunk.tag == FourCharCode(kConstantsTag))
+            ReadRecords(file, chunk, table);
     }
-    return true;
 }
 
 } // namespace
@@ -104,13 +103,18 @@ std::ostream& PhysicsDocument::SaveObject(std::ostream& stream)
 std::istream& PhysicsDocument::LoadObject(std::istream& stream)
 {
     mGoodData = false;
-    if (const auto wad = ReadWadIndex(stream)) {
+    BigEndianBuffer file(StreamLength(stream).value_or(0));
+    if (!ReadBuffer(stream, 0, file)) {
+        LogLoadError("the file could not be read");
+        return stream;
+    }
+    if (const auto wad = ReadWadIndex(file)) {
         mFileName = wad->name;
-        mGoodData = ReadTable(stream, *wad, kMonsterTag, mMonsterDefinitions) &&
-                    ReadTable(stream, *wad, kEffectTag, mEffectDefinitions) &&
-                    ReadTable(stream, *wad, kProjectileTag, mProjectileDefinitions) &&
-                    ReadConstants(stream, *wad, mPhysicsConstants) &&
-                    ReadTable(stream, *wad, kWeaponTag, mWeaponDefinitions);
+        mGoodData = ReadTable(file, *wad, kMonsterTag, mMonsterDefinitions) &&
+                    ReadTable(file, *wad, kEffectTag, mEffectDefinitions) &&
+                    ReadTable(file, *wad, kProjectileTag, mProjectileDefinitions) &&
+                    ReadTable(file, *wad, kWeaponTag, mWeaponDefinitions);
+        ReadConstants(file, *wad, mPhysicsConstants);
     }
     return stream;
 }

@@ -1,10 +1,8 @@
 #include "physics/model/Wad.h"
 
-#include "common/Files.h"
-
 #include <wx/log.h>
 
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -21,13 +19,19 @@ std::nullopt_t Refuse(const wxString& reason)
     return std::nullopt;
 }
 
-std::optional<std::int32_t> ReadWadOffset(std::istream& stream, std::int32_t directoryOffset)
+// A borrowed window on `length` bytes of the file from `offset`, which the caller has checked.
+BigEndianBuffer Window(const BigEndianBuffer& file, std::int64_t offset, std::uint32_t length)
+{
+    return {file.Data() + offset, length};
+}
+
+std::optional<std::int32_t> ReadWadOffset(const BigEndianBuffer& file, std::int32_t directoryOffset)
 {
     if (directoryOffset < 0)
         return Refuse("the directory offset is negative");
-    BigEndianBuffer directory(kDirectorySize);
-    if (!ReadWadBytes(stream, directoryOffset, directory))
+    if (!WadHolds(file, directoryOffset, kDirectorySize))
         return std::nullopt;
+    BigEndianBuffer directory = Window(file, directoryOffset, kDirectorySize);
     const std::int32_t wadOffset = directory.ReadLong();
     directory.Skip(4); // the wad's length
     if (directory.ReadShort() != 0)
@@ -35,28 +39,30 @@ std::optional<std::int32_t> ReadWadOffset(std::istream& stream, std::int32_t dir
     return wadOffset;
 }
 
-std::optional<std::vector<WadChunk>> ReadChain(std::istream& stream, std::int64_t wadOffset,
+std::optional<std::vector<WadChunk>> ReadChain(const BigEndianBuffer& file, std::int64_t wadOffset,
                                                std::int16_t headerSize)
 {
     if (headerSize < 0)
         return Refuse("the entry header size is negative");
-    const std::int64_t fileSize = StreamLength(stream).value_or(0);
+    const std::int64_t fileSize = file.Size();
 
     std::vector<WadChunk> chunks;
-    std::set<std::int32_t> visited;
+    // A bit for each place in the file where a header may start, as a chain can hold a header
+    // every few bytes.
+    std::vector<bool> visited(fileSize + 1);
     std::int32_t next = 0;
     do {
-        if (!visited.insert(next).second)
-            return Refuse("the chain of chunks loops");
         const std::int64_t start = wadOffset + next;
         const std::int64_t dataOffset = start + headerSize;
         if (start < 0 || dataOffset > fileSize)
             return Refuse("a chunk header lies outside the file");
+        if (visited[start])
+            return Refuse("the chain of chunks loops");
+        visited[start] = true;
 
         // The fields that a shorter header lacks read as 0.
-        BigEndianBuffer header(std::min<std::uint32_t>(headerSize, kChunkHeaderSize));
-        if (!ReadWadBytes(stream, start, header))
-            return std::nullopt;
+        BigEndianBuffer header =
+            Window(file, start, std::min<std::uint32_t>(headerSize, kChunkHeaderSize));
         const std::uint32_t tag = header.ReadULong();
         next = header.ReadLong();
         const std::int32_t length = header.ReadLong();
@@ -69,11 +75,11 @@ std::optional<std::vector<WadChunk>> ReadChain(std::istream& stream, std::int64_
 
 } // namespace
 
-std::optional<WadIndex> ReadWadIndex(std::istream& stream)
+std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file)
 {
-    BigEndianBuffer header(kHeaderSize);
-    if (!ReadWadBytes(stream, 0, header))
+    if (!WadHolds(file, 0, kHeaderSize))
         return std::nullopt;
+    BigEndianBuffer header = Window(file, 0, kHeaderSize);
     const int version = header.ReadShort();
     const int dataVersion = header.ReadShort();
     if (version < 1 || version > 2 || dataVersion < 0 || dataVersion > 1)
@@ -89,18 +95,18 @@ std::optional<WadIndex> ReadWadIndex(std::istream& stream)
     header.Skip(2); // the size of the application's own directory data
     const std::int16_t chunkHeaderSize = header.ReadShort();
 
-    const auto wadOffset = ReadWadOffset(stream, directoryOffset);
+    const auto wadOffset = ReadWadOffset(file, directoryOffset);
     if (!wadOffset)
         return std::nullopt;
-    auto chunks = ReadChain(stream, *wadOffset, chunkHeaderSize);
+    auto chunks = ReadChain(file, *wadOffset, chunkHeaderSize);
     if (!chunks)
         return std::nullopt;
     return WadIndex{name, std::move(*chunks)};
 }
 
-bool ReadWadBytes(std::istream& stream, std::int64_t offset, BigEndianBuffer& buffer)
+bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length)
 {
-    if (ReadBuffer(stream, offset, buffer))
+    if (file.Holds(offset, length))
         return true;
     LogLoadError("the file is shorter than it claims");
     return false;

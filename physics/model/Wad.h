@@ -8,7 +8,6 @@
 #include <wx/string.h>
 
 #include <array>
-#include <istream>
 #include <optional>
 #include <vector>
 
@@ -26,11 +25,12 @@ struct WadIndex {
     std::vector<WadChunk> chunks; // in the order of the chain
 };
 
-// Follows the whole chain without reading any chunk's data. Logs why if it yields nothing.
-std::optional<WadIndex> ReadWadIndex(std::istream& stream);
+// Follows the whole chain through the file's bytes without reading any chunk's data. Logs why if
+// it yields nothing.
+std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file);
 
-// Fills the buffer from `offset` in the stream, or logs that the file is too short.
-[[nodiscard]] bool ReadWadBytes(std::istream& stream, std::int64_t offset, BigEndianBuffer& buffer);
+// Whether the file holds `length` bytes from `offset`; logs that the file is too short if not.
+[[nodiscard]] bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length);
 
 void LogLoadError(const wxString& reason);
 
