@@ -108,7 +108,10 @@ std::istream& PhysicsDocument::LoadObject(std::istream& stream)
         LogLoadError("the file could not be read");
         return stream;
     }
-    if (const auto wad = ReadWadIndex(file)) {
+    constexpr std::uint32_t kTags[] = {FourCharCode(kMonsterTag), FourCharCode(kEffectTag),
+                                       FourCharCode(kProjectileTag), FourCharCode(kConstantsTag),
+                                       FourCharCode(kWeaponTag)};
+    if (const auto wad = ReadWadIndex(file, kTags)) {
         mFileName = wad->name;
         mGoodData = ReadTable(file, *wad, kMonsterTag, mMonsterDefinitions) &&
                     ReadTable(file, *wad, kEffectTag, mEffectDefinitions) &&

@@ -40,7 +40,8 @@ std::optional<std::int32_t> ReadWadOffset(const BigEndianBuffer& file, std::int3
 }
 
 std::optional<std::vector<WadChunk>> ReadChain(const BigEndianBuffer& file, std::int64_t wadOffset,
-                                               std::int16_t headerSize)
+                                               std::int16_t headerSize,
+                                               std::span<const std::uint32_t> tags)
 {
     if (headerSize < 0)
         return Refuse("the entry header size is negative");
@@ -68,14 +69,16 @@ std::optional<std::vector<WadChunk>> ReadChain(const BigEndianBuffer& file, std:
         const std::int32_t length = header.ReadLong();
         if (length < 0 || dataOffset + length > fileSize)
             return Refuse(wxString::Format("a chunk's length (%i) does not fit the file", length));
-        chunks.push_back({tag, dataOffset, static_cast<std::uint32_t>(length)});
+        if (std::ranges::find(tags, tag) != tags.end())
+            chunks.push_back({tag, dataOffset, static_cast<std::uint32_t>(length)});
     } while (next != 0);
     return chunks;
 }
 
 } // namespace
 
-std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file)
+std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file,
+                                     std::span<const std::uint32_t> tags)
 {
     if (!WadHolds(file, 0, kHeaderSize))
         return std::nullopt;
@@ -98,7 +101,7 @@ std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file)
     const auto wadOffset = ReadWadOffset(file, directoryOffset);
     if (!wadOffset)
         return std::nullopt;
-    auto chunks = ReadChain(file, *wadOffset, chunkHeaderSize);
+    auto chunks = ReadChain(file, *wadOffset, chunkHeaderSize, tags);
     if (!chunks)
         return std::nullopt;
     return WadIndex{name, std::move(*chunks)};

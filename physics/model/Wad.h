@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 using WadName = std::array<std::uint8_t, 64>;
@@ -25,9 +26,10 @@ struct WadIndex {
     std::vector<WadChunk> chunks; // in the order of the chain
 };
 
-// Follows the whole chain through the file's bytes without reading any chunk's data. Logs why if
-// it yields nothing.
-std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file);
+// Follows the whole chain through the file's bytes without reading any chunk's data, and keeps the
+// chunks of the given tags, as a chain may hold millions of others. Logs why if it yields nothing.
+std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file,
+                                     std::span<const std::uint32_t> tags);
 
 // Whether the file holds `length` bytes from `offset`; logs that the file is too short if not.
 [[nodiscard]] bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length);
