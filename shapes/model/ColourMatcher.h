@@ -33,10 +33,8 @@ private:
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
-    // The cells of one size, whose candidates lie together in one pool. As a vector each they lay
-    // wherever a long-used heap had room: after physics windows had been opened and closed, a noise
-    // picture, which meets every cell, took 9 to 14% longer. The pool takes the same time either
-    // way, 8 to 10% less than the vectors took in a fresh process.
+    // The cells of one size, whose candidates lie together in one pool: as a vector each, they lay
+    // wherever a long-used heap had room, and a picture that meets every cell took longer.
     struct Cells {
         explicit Cells(int bits);
         std::span<const Candidate> Of(const Cell& cell) const;
