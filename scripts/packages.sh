@@ -6,7 +6,6 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev li
     libsdl2-dev fonts-dejavu-core librsvg2-common)
 DISPLAY_PACKAGES=(xvfb openbox xdotool xclip)
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libx11-dev zlib1g-dev imagemagick sox)
-BENCHMARK_PACKAGES=(libbenchmark-dev)
 CLANG_PACKAGES=(clang libclang-rt-dev)
 
 install_missing() {

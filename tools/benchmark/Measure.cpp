@@ -9,6 +9,7 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,65 +19,37 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <limits>
+#include <cstdlib>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
-// Asks the program to measure the peak of loading and saving a file, and nothing else.
-constexpr char kPeakArgument[] = "--peak-of-loading-and-saving";
+constexpr double kMegabyte = 1024 * 1024;
 
-// While it lives, memory that has been freed stays with the process, so that no turn pays for
-// fresh pages where another found them warmed.
-class WarmMemory {
-public:
-    WarmMemory()
-    {
-        mallopt(M_MMAP_MAX, 0);
-        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    }
-    WarmMemory(const WarmMemory&) = delete;
-    WarmMemory& operator=(const WarmMemory&) = delete;
-    ~WarmMemory()
-    {
-        constexpr int kDefaultMmapMax = 65536;
-        constexpr int kDefaultTrimThreshold = 128 * 1024;
-        mallopt(M_MMAP_MAX, kDefaultMmapMax);
-        mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
-        malloc_trim(0);
-    }
-};
-
-std::unique_ptr<BinaryDocument> Load(benchmark::State& state, const wxClassInfo* documentClass,
-                                     const ScratchFile& file)
+double Median(std::vector<double> values)
 {
-    std::unique_ptr<BinaryDocument> document(
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The figure as the table shows it, from seconds or bytes.
+double Shown(Unit unit, double value)
+{
+    return unit == Unit::kMilliseconds ? 1000 * value : value / kMegabyte;
+}
+
+const char* UnitName(Unit unit)
+{
+    return unit == Unit::kMilliseconds ? "ms" : "MB";
+}
+
+std::unique_ptr<BinaryDocument> NewDocument(const std::string& className)
+{
+    const wxClassInfo* documentClass = wxClassInfo::FindClass(className);
+    if (!documentClass)
+        return nullptr;
+    return std::unique_ptr<BinaryDocument>(
         static_cast<BinaryDocument*>(documentClass->CreateObject()));
-    if (!document->DoOpenDocument(file.Path()))
-        state.SkipWithError("the file did not load");
-    return document;
-}
-
-// Writes over what the last turn left, so that the file never grows.
-double TimeWriting(const ScratchFile& file, const std::function<void(std::ostream&)>& write)
-{
-    std::ofstream stream(NativePath(file.Path()), std::ios::binary | std::ios::trunc);
-    return Time([&] {
-        write(stream);
-        stream.flush();
-    });
-}
-
-// Runs it first without counting, so that it meets the caches and memory as it leaves them itself
-// rather than as another timing did.
-double TimeSettledRun(const Timing& timing, int settlingRuns)
-{
-    for (int run = 0; run < settlingRuns; ++run)
-        timing();
-    return timing();
 }
 
 // A line of the kernel's account of this process, such as "VmHWM:", in bytes.
@@ -91,11 +64,34 @@ double MemoryInUse(const std::string& name)
     return 1024 * kilobytes;
 }
 
-// Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.
-void ForgetPeakMemory()
+// The least that the program's save must do: write the bytes to a new file beside the old one,
+// sync it, rename it over the old one, and sync the folder.
+bool WriteSyncAndRename(const std::string& bytes, const std::filesystem::path& target)
 {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::filesystem::path temporary = target.string() + ".new";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0)
+        return false;
+    bool done = true;
+    for (std::size_t written = 0; done && written < bytes.size();) {
+        const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+        done = count > 0;
+        written += done ? count : 0;
+    }
+    done = fsync(file) == 0 && close(file) == 0 && done &&
+           std::rename(temporary.c_str(), target.c_str()) == 0;
+    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    return folder >= 0 && fsync(folder) == 0 && close(folder) == 0 && done;
+}
+
+// Writes over what the last repetition left, so that the file never grows.
+double TimeWritingToCache(const ScratchFile& file, const std::function<void(std::ostream&)>& write)
+{
+    std::ofstream stream(file.NativePath(), std::ios::binary | std::ios::trunc);
+    return Time([&] {
+        write(stream);
+        stream.flush();
+    });
 }
 
 } // namespace
@@ -119,55 +115,52 @@ double ProcessorTime(const std::function<void()>& work)
     return std::chrono::duration<double>(now() - start).count();
 }
 
-void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
-                 const std::vector<std::pair<std::string, Timing>>& others, int settlingRuns)
+std::pair<double, double> Medians(const Measurement& subject, const Measurement& other,
+                                  int repetitions)
 {
-    const WarmMemory warm;
-    std::vector<const Timing*> timings{&subject, &baseline};
-    for (const auto& [name, other] : others)
-        timings.push_back(&other);
-
-    // Each turn runs them all, moments apart, and the one that goes first changes from turn to
-    // turn.
-    std::vector<double> shortest(timings.size(), std::numeric_limits<double>::infinity());
-    std::size_t turn = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (std::size_t i = 0; i < timings.size(); ++i) {
-            const std::size_t which = (turn + i) % timings.size();
-            shortest[which] =
-                std::min(shortest[which], TimeSettledRun(*timings[which], settlingRuns));
-        }
-        ++turn;
+    std::vector<double> subjects;
+    std::vector<double> others;
+    for (int i = 0; i < repetitions; ++i) {
+        subjects.push_back(subject());
+        others.push_back(other());
     }
-    if (turn == 0)
-        return;
-    state.counters["ms"] = 1000 * shortest[0];
-    state.counters["baseline_ms"] = 1000 * shortest[1];
-    state.counters["ratio"] = shortest[0] / shortest[1];
-    for (std::size_t i = 0; i < others.size(); ++i)
-        state.counters[others[i].first] = shortest[0] / shortest[i + 2];
+    return {Median(subjects), Median(others)};
 }
 
-void Repeated(benchmark::internal::Benchmark* benchmark)
+void PrintHeading()
 {
-    constexpr int kRepetitions = 5;
-    benchmark->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+    std::printf("%-64s %12s %12s %7s  %s\n", "benchmark", "median", "floor", "ratio",
+                "floor, or what it is compared with");
 }
 
-Timing ShortestOf(int runs, Timing timing)
+void PrintAgainstFloor(const std::string& benchmark, Unit unit, std::pair<double, double> medians,
+                       const std::string& floor)
 {
-    return [runs, timing = std::move(timing)] {
-        double shortest = std::numeric_limits<double>::infinity();
-        for (int run = 0; run < runs; ++run)
-            shortest = std::min(shortest, timing());
-        return shortest;
-    };
+    const auto [subject, least] = medians;
+    std::printf("%-64s %9.2f %s %9.2f %s %7.2f  %s\n", benchmark.c_str(), Shown(unit, subject),
+                UnitName(unit), Shown(unit, least), UnitName(unit), subject / least, floor.c_str());
+    std::fflush(stdout);
+}
+
+void PrintAgainstComparison(const std::string& benchmark, Unit unit,
+                            std::pair<double, double> medians, const std::string& comparison)
+{
+    const auto [subject, other] = medians;
+    std::printf("%-64s %9.2f %s %12s %7s  %s: %.2f %s\n", benchmark.c_str(), Shown(unit, subject),
+                UnitName(unit), "-", "-", comparison.c_str(), Shown(unit, other), UnitName(unit));
+    std::fflush(stdout);
+}
+
+void PrintFailure(const std::string& benchmark, const std::string& reason)
+{
+    std::printf("%-64s failed: %s\n", benchmark.c_str(), reason.c_str());
+    std::fflush(stdout);
 }
 
 ScratchFile::ScratchFile(const std::string& bytes)
     : mPath(wxFileName::CreateTempFileName("vantorel"))
 {
-    std::ofstream(NativePath(mPath), std::ios::binary) << bytes;
+    std::ofstream(NativePath(), std::ios::binary) << bytes;
 }
 
 ScratchFile::~ScratchFile()
@@ -175,37 +168,83 @@ ScratchFile::~ScratchFile()
     wxRemoveFile(mPath);
 }
 
-void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
-                         const std::string& bytes)
+std::string ScratchFile::NativePath() const
 {
-    const ScratchFile file(bytes);
-    Places<BinaryDocument> documents;
-    const auto load = [&] {
-        std::unique_ptr<BinaryDocument>& document = documents.Next();
-        return Time([&] { document = Load(state, documentClass, file); });
-    };
-    Places<BigEndianBuffer> buffers;
-    const auto read = [&] {
-        std::unique_ptr<BigEndianBuffer>& memory = buffers.Next();
-        return Time([&] {
-            memory = std::make_unique<BigEndianBuffer>(bytes.size());
-            std::ifstream stream = OpenFile(file.Path());
-            if (!ReadBuffer(stream, 0, *memory))
-                state.SkipWithError("the file could not be read");
-        });
-    };
-    ReportRatio(state, load, read);
+    return ::NativePath(mPath).string();
 }
 
-void CompareSaveWithWrite(benchmark::State& state, const wxClassInfo* documentClass,
-                          const std::string& bytes)
+double InFreshProcess(const std::vector<std::string>& arguments)
 {
-    const auto document = Load(state, documentClass, ScratchFile(bytes));
-    const ScratchFile file("");
-    ReportRatio(
-        state,
-        [&] { return TimeWriting(file, [&](std::ostream& out) { document->SaveObject(out); }); },
-        [&] { return TimeWriting(file, [&](std::ostream& out) { out << bytes; }); });
+    int output[2];
+    if (pipe(output) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::vector<std::string> words{"/proc/self/exe", kFreshArgument};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string printed;
+    char block[64];
+    for (ssize_t count = 0; (count = read(output[0], block, sizeof block)) > 0;)
+        printed.append(block, count);
+    close(output[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return 0;
+    return std::strtod(printed.c_str(), nullptr);
+}
+
+double FreshLoad(const std::vector<std::string>& arguments)
+{
+    const auto document = NewDocument(arguments.at(0));
+    bool loaded = false;
+    const double seconds = Time([&] {
+        loaded = document && document->DoOpenDocument(wxString::FromUTF8(arguments.at(1)));
+    });
+    return loaded ? seconds : 0;
+}
+
+double FreshRead(const std::vector<std::string>& arguments)
+{
+    bool read = false;
+    const double seconds = Time([&] {
+        std::ifstream stream = OpenFile(wxString::FromUTF8(arguments.at(0)));
+        BigEndianBuffer memory(StreamLength(stream).value_or(0));
+        read = ReadBuffer(stream, 0, memory);
+    });
+    return read ? seconds : 0;
+}
+
+double FreshPeakOfLoadAndSave(const std::vector<std::string>& arguments)
+{
+    const wxString path = wxString::FromUTF8(arguments.at(1));
+    bool done = false;
+    const double peak = PeakMemory([&] {
+        const auto document = NewDocument(arguments.at(0));
+        done = document && document->DoOpenDocument(path) && document->DoSaveDocument(path);
+    });
+    return done ? peak : 0;
+}
+
+double PeakMemory(const std::function<void()>& work)
+{
+    // Gives the process's free memory back and forgets its peak, so that VmHWM starts from VmRSS.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = MemoryInUse("VmRSS:");
+    work();
+    return MemoryInUse("VmHWM:") - before;
 }
 
 void SettleWindows()
@@ -248,66 +287,6 @@ bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double s
     return watch.mPainted;
 }
 
-double PeakMemory(const std::function<void()>& work)
-{
-    ForgetPeakMemory();
-    const double before = MemoryInUse("VmRSS:");
-    work();
-    return MemoryInUse("VmHWM:") - before;
-}
-
-double PeakInFreshProcess(const char* documentClass, const ScratchFile& file)
-{
-    int output[2];
-    if (pipe(output) != 0)
-        return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string program = "/proc/self/exe";
-    const std::string path = NativePath(file.Path()).string();
-    std::string argument(kPeakArgument);
-    std::string className(documentClass);
-    char* arguments[] = {const_cast<char*>(program.c_str()), argument.data(), className.data(),
-                         const_cast<char*>(path.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    std::string printed;
-    char block[64];
-    for (ssize_t count = 0; (count = read(output[0], block, sizeof block)) > 0;)
-        printed.append(block, count);
-    close(output[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return 0;
-    return std::strtod(printed.c_str(), nullptr);
-}
-
-bool MeasurePeakIfAsked(int argc, char** argv)
-{
-    if (argc != 4 || std::strcmp(argv[1], kPeakArgument) != 0)
-        return false;
-    const wxClassInfo* documentClass = wxClassInfo::FindClass(argv[2]);
-    const wxString path = wxString::FromUTF8(argv[3]);
-    double ratio = 0;
-    if (documentClass) {
-        bool done = false;
-        const double peak = PeakMemory([&] {
-            const std::unique_ptr<BinaryDocument> document(
-                static_cast<BinaryDocument*>(documentClass->CreateObject()));
-            done = document->DoOpenDocument(path) && document->DoSaveDocument(path);
-        });
-        if (done)
-            ratio = peak / static_cast<double>(std::filesystem::file_size(NativePath(path)));
-    }
-    std::printf("%.6f\n", ratio);
-    return true;
-}
-
 wxDocument* OpenDocument(const ScratchFile& file)
 {
     return wxDocManager::GetDocumentManager()->CreateDocument(file.Path(), wxDOC_SILENT);
@@ -318,4 +297,56 @@ void CloseDocument(wxDocument* document)
     wxDocManager::GetDocumentManager()->CloseDocument(document);
     wxTheApp->ProcessIdle();
     SettleWindows();
+}
+
+void CompareLoadAndSave(const std::string& benchmark, const char* documentClass,
+                        const std::string& bytes)
+{
+    const ScratchFile file(bytes);
+    const std::string path = file.NativePath();
+    const Measurement open = [&] { return InFreshProcess({"load", documentClass, path}); };
+    const Measurement read = [&] { return InFreshProcess({"read", path}); };
+    const auto opened = Medians(open, read);
+    if (opened.first > 0 && opened.second > 0)
+        PrintAgainstFloor("first open: " + benchmark, Unit::kMilliseconds, opened,
+                          "read into new memory; in a fresh process each");
+    else
+        PrintFailure("first open: " + benchmark, "the file did not load");
+
+    const auto document = NewDocument(documentClass);
+    if (!document || !document->DoOpenDocument(file.Path())) {
+        PrintFailure("save: " + benchmark, "the file did not load");
+        return;
+    }
+    bool done = true;
+    const Measurement save = [&] {
+        return Time([&] { done &= document->DoSaveDocument(file.Path()); });
+    };
+    const Measurement write = [&] {
+        return Time([&] { done &= WriteSyncAndRename(bytes, path); });
+    };
+    const auto saved = Medians(save, write);
+    if (done)
+        PrintAgainstFloor("save: " + benchmark, Unit::kMilliseconds, saved,
+                          "write, fsync, rename and folder sync");
+    else
+        PrintFailure("save: " + benchmark, "the file could not be saved");
+
+    const Measurement saveToCache = [&] {
+        return TimeWritingToCache(file, [&](std::ostream& out) { document->SaveObject(out); });
+    };
+    const Measurement writeToCache = [&] {
+        return TimeWritingToCache(file, [&](std::ostream& out) { out << bytes; });
+    };
+    PrintAgainstFloor("save, page cache only: " + benchmark, Unit::kMilliseconds,
+                      Medians(saveToCache, writeToCache), "write into the page cache");
+
+    const Measurement peak = [&] { return InFreshProcess({"peak", documentClass, path}); };
+    const Measurement size = [&] { return static_cast<double>(bytes.size()); };
+    const auto peaks = Medians(peak, size);
+    if (peaks.first > 0)
+        PrintAgainstFloor("peak memory, open and save: " + benchmark, Unit::kMegabytes, peaks,
+                          "the file's size; in a fresh process each");
+    else
+        PrintFailure("peak memory, open and save: " + benchmark, "the file did not load");
 }

@@ -1,70 +1,41 @@
 #pragma once
 
+// How the benchmarks measure, and the table that they print. Each line of the table is a median
+// over repetitions: of the subject, and of its floor (the least work that yields the same result)
+// or, where no floor can be stated, of a comparison that means something.
+
 #include <wx/docview.h>
 
-#include <benchmark/benchmark.h>
-
-#include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+inline constexpr int kRepetitions = 5;
+// For work of a few milliseconds, which the machine's other work moves more.
+inline constexpr int kShortWorkRepetitions = 21;
+
 // Seconds that the work takes.
 double Time(const std::function<void()>& work);
-// Seconds of this thread's processor time that the work takes. Waiting does not count, such as for
-// the toolkit's next frame, which falls at another moment in each turn.
+// Seconds of this thread's processor time that the work takes, for work that waits for the
+// toolkit's next frame: that wait is no work of the program's, and falls differently each time.
 double ProcessorTime(const std::function<void()>& work);
 
-using Timing = std::function<double()>; // returns the seconds that count
+using Measurement = std::function<double()>;
 
-// Runs them turn by turn, so that all meet the same machine. In each turn each runs settlingRuns
-// times and then once more, in a row, and only that last run counts, so that all meet warmed memory
-// and caches, each as it left them itself. Whatever else the machine does only ever adds to a time,
-// so each is taken as its shortest over the turns: "ms" and "baseline_ms" are the subject's and the
-// baseline's, the counter "ratio" is the subject's over the baseline's, and each of the others
-// gives the subject's over its own as a counter of its name. One settling run is the default, as
-// loading spread more between runs when given two.
-void ReportRatio(benchmark::State& state, const Timing& subject, const Timing& baseline,
-                 const std::vector<std::pair<std::string, Timing>>& others = {},
-                 int settlingRuns = 1);
+// The medians of each over the repetitions. Each repetition measures both, one after the other, so
+// that a slower stretch of the machine meets both sides.
+std::pair<double, double> Medians(const Measurement& subject, const Measurement& other,
+                                  int repetitions = kRepetitions);
 
-// Runs the benchmark five times. The program interleaves the repetitions of all the
-// benchmarks in an order of chance, so that a stretch in which the machine runs slower, which can
-// last for several benchmarks in a row, meets only some repetitions of each. The figure to read is
-// the median over the repetitions, which such a stretch moves only if it meets most of them. In one
-// run, saving a 32 MB file of interface bitmaps in one chunk gave 1.35, 1.65, 2.45, 1.37 and 1.38,
-// and the median 1.38, against 1.36 in the two runs before.
-void Repeated(benchmark::internal::Benchmark* benchmark);
-
-// Work too short for one run to say how long it takes, such as one that the machine's other work
-// can double: the shortest of that many runs in a row.
-Timing ShortestOf(int runs, Timing timing);
-
-// How fast a copy into memory goes depends on where that memory lies: one process read a 32 MB
-// file into six buffers of that size in from 3.51 to 4.00 ms, each buffer at a speed of its own. So
-// that a side is taken at the best of a few places rather than at whichever one a process happens
-// to give it, each run keeps what the last few made. A run frees the oldest of them before its
-// clock starts, so that it takes warmed memory.
-template <typename Made>
-class Places {
-public:
-    std::unique_ptr<Made>& Next()
-    {
-        std::unique_ptr<Made>& place = mMade[mNext++ % mMade.size()];
-        place.reset();
-        return place;
-    }
-
-private:
-    // Only every settlingRuns + 1st run counts, so a count that shares a factor with that stride
-    // would time some places only in runs that do not count: with four and one settling run, only
-    // two of them. Five shares none with two or three.
-    static constexpr std::size_t kCount = 5;
-    std::array<std::unique_ptr<Made>, kCount> mMade;
-    std::size_t mNext = 0;
-};
+// A line of the table, in milliseconds from seconds or in megabytes from bytes.
+enum class Unit { kMilliseconds, kMegabytes };
+void PrintAgainstFloor(const std::string& benchmark, Unit unit, std::pair<double, double> medians,
+                       const std::string& floor);
+void PrintAgainstComparison(const std::string& benchmark, Unit unit,
+                            std::pair<double, double> medians, const std::string& comparison);
+void PrintHeading();
+void PrintFailure(const std::string& benchmark, const std::string& reason);
 
 // A temporary file with the given bytes.
 class ScratchFile {
@@ -75,36 +46,35 @@ public:
     ~ScratchFile();
 
     const wxString& Path() const { return mPath; }
+    std::string NativePath() const;
 
 private:
     wxString mPath;
 };
 
-// Loading the file into a new document. The baseline is the least that loading must do: read the
-// file's bytes into a buffer such as loading reads into.
-void CompareLoadWithRead(benchmark::State& state, const wxClassInfo* documentClass,
-                         const std::string& bytes);
+// Runs this program again with the arguments after kFreshArgument and returns the number that it
+// prints, or 0 if it fails. A fresh process meets the memory that a user's first open meets, and
+// counts a peak of memory from what the program itself holds at start-up.
+inline constexpr char kFreshArgument[] = "--fresh";
+double InFreshProcess(const std::vector<std::string>& arguments);
 
-// Saving the loaded document to a file. The baseline is a plain write of the file's bytes.
-void CompareSaveWithWrite(benchmark::State& state, const wxClassInfo* documentClass,
-                          const std::string& bytes);
+// What a fresh process measures, from its arguments; 0 if it fails.
+using FreshMeasurement = double (*)(const std::vector<std::string>& arguments);
+// Seconds that opening the file (as a document of the named class) takes.
+double FreshLoad(const std::vector<std::string>& arguments);
+// Seconds that reading the file into new memory takes, which any loader must do.
+double FreshRead(const std::vector<std::string>& arguments);
+// The most memory that loading the file and saving it again takes, in bytes.
+double FreshPeakOfLoadAndSave(const std::vector<std::string>& arguments);
+
+// The most memory that the work holds at one time beyond what the process held before, in bytes.
+double PeakMemory(const std::function<void()>& work);
 
 // Handles events until the windows have nothing left to do.
 void SettleWindows();
 
 // Handles events until the window has been painted; false if that took longer than seconds.
 bool WaitForPaint(wxWindow* window, const std::function<void()>& cause, double seconds = 10);
-
-// The most memory that loading the file as a document of that class and saving it again takes,
-// beyond what the process held before, over the file's size. It is measured in a fresh process of
-// this program, as the timing benchmarks grow the heap of this one to gigabytes, nearly all free:
-// there, loading a file of 16 chunks peaked at anything from 1.03 to 1.91 times its size.
-double PeakInFreshProcess(const char* documentClass, const ScratchFile& file);
-// Measures that in this process and prints it, if the arguments ask for it; false if they do not.
-bool MeasurePeakIfAsked(int argc, char** argv);
-
-// The most memory that the work holds at one time beyond what the process held before, in bytes.
-double PeakMemory(const std::function<void()>& work);
 
 // In a window of its own.
 wxDocument* OpenDocument(const ScratchFile& file);
@@ -122,3 +92,25 @@ std::vector<Control*> ControlsBelow(const wxWindow* parent)
     }
     return controls;
 }
+
+// Keeps the compiler from leaving out work whose result nothing reads.
+template <typename T>
+void KeepResult(const T& value)
+{
+    asm volatile("" : : "r,m"(value) : "memory");
+}
+
+// Loading in a fresh process against reading the file into fresh memory there; saving through the
+// program's safe save against writing, syncing and renaming the bytes; saving into the page cache
+// against writing the bytes there; and the peak of memory of loading and saving against the file's
+// size.
+void CompareLoadAndSave(const std::string& benchmark, const char* documentClass,
+                        const std::string& bytes);
+
+// Each editor's benchmarks, which print their lines.
+void ShapesBenchmarks();
+void SoundsBenchmarks();
+void PhysicsBenchmarks();
+// The most memory that showing large bitmaps of the given width, height and count takes beyond
+// what showing one of 1 x 1 pixel does, in bytes.
+double FreshPeakWhileShowing(const std::vector<std::string>& arguments);

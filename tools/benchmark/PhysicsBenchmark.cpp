@@ -60,29 +60,100 @@ double TimeOpening(const ScratchFile& file, Lists lists)
     return seconds;
 }
 
-// Opening the sample in a window. The baseline is the least that opening must do: load a document
-// from the file, with no window. The ratio is thus what the window costs on top of the file.
-// "against_eager_lists" compares opening with opening while every form's lists are filled up front,
-// rather than when the form is first shown; it is no floor, and below 1 it says what that saves.
-void PhysicsOpen(benchmark::State& state)
+// Opening the sample in a window. No floor can be stated; the comparison is opening it while every
+// form's lists are filled up front rather than when the form is first shown, and below the time of
+// opening it says what that saves.
+void PhysicsOpen()
 {
     std::ostringstream sample;
     WritePhysicsSample(sample);
     const ScratchFile file(sample.str());
     const Lists lists = FullLists(file);
-    // Loading takes a thousandth of the time that the window does.
-    constexpr int kLoads = 25;
-    const Timing load = ShortestOf(kLoads, [&] {
-        std::unique_ptr<PhysicsDocument> document;
-        return Time([&] {
-            document = std::make_unique<PhysicsDocument>();
-            if (!document->DoOpenDocument(file.Path()))
-                state.SkipWithError("the file did not load");
-        });
-    });
-    ReportRatio(state, [&] { return TimeOpening(file, {}); }, load,
-                {{"against_eager_lists", [&] { return TimeOpening(file, lists); }}});
+    PrintAgainstComparison(
+        "open the physics sample in a window", Unit::kMilliseconds,
+        Medians([&] { return TimeOpening(file, {}); }, [&] { return TimeOpening(file, lists); }),
+        "every list filled up front");
 }
-BENCHMARK(PhysicsOpen)->Apply(Repeated)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A legal file whose wad is a chain of empty chunks with headers of 12 bytes, each 8 bytes after
+// the last, so that a chunk's length is the next one's tag, 0; then the five tables, of one record
+// each, follow as chunks of their own.
+std::string ChainedFile(std::uint32_t size)
+{
+    constexpr std::uint32_t kHeaderSize = 12;
+    constexpr std::uint32_t kStride = 8;
+    std::ostringstream stream;
+    PhysicsDocument(1, 1, 1, 1).SaveObject(stream);
+    const std::string tables = stream.str();
+    BigEndianBuffer plain(reinterpret_cast<std::uint8_t*>(const_cast<char*>(tables.data())),
+                          tables.size());
+
+    constexpr std::uint32_t kWad = 128;
+    constexpr std::uint32_t kDirectorySize = 10;
+    constexpr std::uint32_t kPlainHeaderSize = 16;
+    const std::uint32_t tablesSize = tables.size() - kWad - kDirectorySize - 5 * 4;
+    const std::uint32_t links = (size - kWad - kDirectorySize - 4 - tablesSize) / kStride;
+    const std::uint32_t firstTable = kStride * links + 4;
+    BigEndianBuffer file(kWad + firstTable + tablesSize + kDirectorySize);
+    plain.ReadBlock(kWad, file.Data());
+    file.Position(72);
+    file.WriteULong(file.Size() - kDirectorySize);
+    file.Position(80);
+    file.WriteShort(kHeaderSize);
+    file.Position(kWad);
+    for (std::uint32_t link = 1; link <= links; ++link) {
+        file.WriteULong(0);
+        file.WriteULong(link == links ? firstTable : kStride * link);
+    }
+    file.WriteULong(0);
+    // The tables' chunks as saved, with the data offset left out of each header.
+    plain.Position(kWad);
+    while (plain.Remaining() > kDirectorySize) {
+        const std::uint32_t tag = plain.ReadULong();
+        const std::uint32_t next = plain.ReadULong();
+        const std::uint32_t length = plain.ReadULong();
+        plain.Skip(kPlainHeaderSize - kHeaderSize);
+        file.WriteULong(tag);
+        file.WriteULong(next == 0 ? 0 : file.Position() - kWad + 8 + length);
+        file.WriteULong(length);
+        file.WriteBlock(length, plain.ReadSpan(length).data());
+    }
+    file.WriteULong(kWad);
+    file.WriteULong(file.Size() - kWad - kDirectorySize);
+    file.WriteShort(0);
+    return {reinterpret_cast<const char*>(file.Data()), file.Size()};
+}
+
+// Opening a chained file of 16 MB, in a fresh process each, against an ordinary one of its size
+// whose five tables fill it.
+void ChainedPhysicsFile()
+{
+    constexpr std::uint32_t kSize = 16 * 1024 * 1024;
+    constexpr int kRecordsSize = 156 + 14 + 48 + 134;
+    std::ostringstream stream;
+    const int records = kSize / kRecordsSize;
+    PhysicsDocument(records, records, records, records).SaveObject(stream);
+    const ScratchFile ordinary(stream.str());
+    const ScratchFile chained(ChainedFile(stream.str().size()));
+    const auto medians = Medians(
+        [&] {
+            return InFreshProcess({"load", "PhysicsDocument", chained.NativePath()});
+        },
+        [&] {
+            return InFreshProcess({"load", "PhysicsDocument", ordinary.NativePath()});
+        });
+    const std::string name = "first open: physics, 16 MB of chunks 8 bytes apart";
+    if (medians.first > 0 && medians.second > 0)
+        PrintAgainstFloor(name, Unit::kMilliseconds, medians,
+                          "an ordinary file of its size (goal: 1.5 at most)");
+    else
+        PrintFailure(name, "a file did not load");
+}
 
 } // namespace
+
+void PhysicsBenchmarks()
+{
+    PhysicsOpen();
+    ChainedPhysicsFile();
+}

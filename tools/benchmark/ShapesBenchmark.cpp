@@ -7,12 +7,12 @@
 #include "shapes/widgets/BitmapBrowser.h"
 #include "shapes/widgets/BitmapView.h"
 #include "shapes/widgets/FrameBrowser.h"
-#include "tools/benchmark/FullSizeThumbnail.h"
 #include "tools/benchmark/Measure.h"
 #include "tools/samples/ShapesSample.h"
 #include "tools/samples/ShapesSamplePictures.h"
 
 #include <wx/app.h>
+#include <wx/rawbmp.h>
 
 #include <algorithm>
 #include <numeric>
@@ -77,51 +77,25 @@ std::string FileOfWalls(int type, int chunkCount, int bitmapsPerChunk)
     return stream.str();
 }
 
-// The arguments are the collection type, the megabytes and the number of chunks that they lie in.
-std::string LargeFile(const benchmark::State& state)
+void LoadAndSave()
 {
+    const std::pair<int, const char*> types[] = {{COLLECTION_WALLS, "walls"},
+                                                 {COLLECTION_OBJECTS, "objects"},
+                                                 {COLLECTION_INTERFACE, "interface"}};
     constexpr int kBitmapsPerMegabyte = 64;
-    return FileOfWalls(state.range(0), state.range(2),
-                       kBitmapsPerMegabyte * state.range(1) / state.range(2));
-}
-
-void LargeFiles(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->ArgNames({"type", "MB", "chunks"})->Unit(benchmark::kMillisecond);
-    benchmark->ArgsProduct(
-        {{COLLECTION_WALLS, COLLECTION_OBJECTS, COLLECTION_INTERFACE}, {32}, {1, 16}});
-    benchmark->Args({COLLECTION_OBJECTS, 128, 16});
-}
-
-// Loading a large file. The baseline is the least that loading must do: read the file's bytes into
-// memory that has been used before.
-void LoadShapes(benchmark::State& state)
-{
-    CompareLoadWithRead(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
-}
-BENCHMARK(LoadShapes)->Apply(LargeFiles)->Apply(Repeated)->Iterations(17);
-
-// Saving a large file. The baseline is the least that saving must do: write the file's bytes, over
-// the same file.
-void SaveShapes(benchmark::State& state)
-{
-    CompareSaveWithWrite(state, wxCLASSINFO(ShapesDocument), LargeFile(state));
-}
-BENCHMARK(SaveShapes)->Apply(LargeFiles)->Apply(Repeated)->Iterations(17);
-
-// The most memory that loading and saving take at one time. The baseline is the size of the file,
-// which a loaded document must hold.
-void ShapesPeakMemory(benchmark::State& state)
-{
-    const ScratchFile file(LargeFile(state));
-    for ([[maybe_unused]] auto iteration : state) {
-        const double ratio = PeakInFreshProcess("ShapesDocument", file);
-        if (ratio <= 0)
-            state.SkipWithError("the file did not load and save");
-        state.counters["ratio"] = ratio;
+    const auto compare = [&](int type, const char* name, int megabytes, int chunks) {
+        CompareLoadAndSave(wxString::Format("shapes, %s, %i MB, %i chunk%s", name, megabytes,
+                                            chunks, chunks == 1 ? "" : "s")
+                               .ToStdString(),
+                           "ShapesDocument",
+                           FileOfWalls(type, chunks, kBitmapsPerMegabyte * megabytes / chunks));
+    };
+    for (const auto& [type, name] : types) {
+        compare(type, name, 32, 1);
+        compare(type, name, 32, 16);
     }
+    compare(COLLECTION_OBJECTS, "objects", 128, 16);
 }
-BENCHMARK(ShapesPeakMemory)->Apply(LargeFiles)->Apply(Repeated)->Iterations(1);
 
 std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColorTable& table)
 {
@@ -148,51 +122,38 @@ std::vector<std::uint8_t> TryEveryColour(const wxImage& image, const ShapesColor
     return pixels;
 }
 
-// Converting a picture, smooth or noise, into a table's colours. The baseline is the least work
-// that gives the same pixels: reading every pixel of the picture once and writing its answer,
-// worked out beforehand by trying every colour for every pixel. For a noise picture one run of it
-// took from 0.28 to 0.53 ms in the turns of one process, and its shortest over the turns from 0.27
-// to 0.31 ms in five, so each turn counts the shortest of several; with 16, from 0.233 to 0.247.
-void ConvertPicture(benchmark::State& state)
+// Converting a picture, smooth or noise, into a table's colours. No floor can be stated: the
+// comparison is trying every colour for every pixel, which gives the same pixels.
+void ConvertPicture()
 {
-    std::mt19937 random(2);
-    wxImage image(1024, 1024);
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            if (state.range(0))
-                image.SetRGB(x, y, random(), random(), random());
+    for (const bool noise : {false, true}) {
+        for (const bool ramps : {false, true}) {
+            std::mt19937 random(2);
+            wxImage image(1024, 1024);
+            for (int y = 0; y < image.GetHeight(); ++y) {
+                for (int x = 0; x < image.GetWidth(); ++x) {
+                    if (noise)
+                        image.SetRGB(x, y, random(), random(), random());
+                    else
+                        image.SetRGB(x, y, x / 4, y / 4, 127 + 127 * std::sin((x + y) / 200.0));
+                }
+            }
+            const auto table = ramps ? MakeSampleColors(0, 51) : RandomColors();
+            const std::string name = std::string("convert a 1024 x 1024 picture, ") +
+                                     (noise ? "noise" : "smooth") + ", " +
+                                     (ramps ? "sample colours" : "random colours");
+            ShapesBitmap bitmap;
+            std::vector<std::uint8_t> tried;
+            const auto medians =
+                Medians([&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
+                        [&] { return Time([&] { tried = TryEveryColour(image, *table); }); });
+            if (std::ranges::equal(bitmap.Pixels(), tried))
+                PrintAgainstComparison(name, Unit::kMilliseconds, medians, "trying every colour");
             else
-                image.SetRGB(x, y, x / 4, y / 4, 127 + 127 * std::sin((x + y) / 200.0));
+                PrintFailure(name, "the pixels differ from those of trying every colour");
         }
     }
-    const auto table = state.range(1) ? MakeSampleColors(0, 51) : RandomColors();
-    const std::vector<std::uint8_t> expected = TryEveryColour(image, *table);
-    const std::span<const std::uint8_t> rgb(image.GetData(), 3 * expected.size());
-
-    ShapesBitmap bitmap;
-    constexpr int kBaselineRuns = 16;
-    Places<std::uint8_t[]> written;
-    const auto readAndWrite = [&] {
-        std::unique_ptr<std::uint8_t[]>& copied = written.Next();
-        return Time([&] {
-            benchmark::DoNotOptimize(std::accumulate(rgb.begin(), rgb.end(), 0U));
-            copied = std::make_unique_for_overwrite<std::uint8_t[]>(expected.size());
-            std::ranges::copy(expected, copied.get());
-            benchmark::DoNotOptimize(copied.get());
-        });
-    };
-    ReportRatio(
-        state, [&] { return Time([&] { bitmap.FromImage(image, table.get()); }); },
-        ShortestOf(kBaselineRuns, readAndWrite));
-    if (!std::ranges::equal(bitmap.Pixels(), expected))
-        state.SkipWithError("the pixels differ from those of trying every colour");
 }
-BENCHMARK(ConvertPicture)
-    ->ArgNames({"noise", "ramps"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Apply(Repeated)
-    ->Iterations(11)
-    ->Unit(benchmark::kMillisecond);
 
 constexpr int kThumbnailSize = 64;
 
@@ -201,58 +162,45 @@ wxBitmap Thumbnail(const ShapesBitmap& bitmap, const ShapesColorTable& table)
     return BitmapPicture(bitmap, &table, true).Thumbnail(kThumbnailSize);
 }
 
-// Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The baseline is
-// the least work that gives them: reading every pixel once, and making device bitmaps of the
-// thumbnails, which were worked out beforehand. That is quicker from an image than by writing into
-// a new device bitmap, as the program does: 0.97 against 1.23 ms for 64 pixels in one run.
-// "against_full_size" compares it with rendering each bitmap at full size and then shrinking that,
-// as thumbnails were once made.
-void RenderBitmaps(benchmark::State& state)
+// Rendering the browser's 64-pixel thumbnails of 500 bitmaps of the given side. The floor is what
+// any way of making them must do: read every pixel through the palette, here with its three
+// channels in one number as the thumbnails add them up, and make the device bitmaps.
+void RenderBitmaps()
 {
-    const ShapesChunk chunk = ChunkOfWalls(COLLECTION_WALLS, 500, state.range(0));
-    const ShapesColorTable& table = *chunk.GetColorTable(0);
-    std::vector<wxImage> thumbnails;
-    for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
-        thumbnails.push_back(Thumbnail(*chunk.GetBitmap(i), table).ConvertToImage());
-        const wxImage before =
-            FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize).ConvertToImage();
-        if (before.GetSize() != thumbnails.back().GetSize() ||
-            !std::equal(before.GetData(),
-                        before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
-                        thumbnails.back().GetData()))
-            state.SkipWithError("the thumbnails differ from those made at full size");
-    }
-
-    const auto render = [&] {
-        for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
-            benchmark::DoNotOptimize(Thumbnail(*chunk.GetBitmap(i), table));
-    };
-    const auto readAndMake = [&] {
-        for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
-            const auto pixels = chunk.GetBitmap(i)->Pixels();
-            benchmark::DoNotOptimize(std::accumulate(pixels.begin(), pixels.end(), 0U));
-            benchmark::DoNotOptimize(wxBitmap(thumbnails[i]));
+    for (const int side : {64, 128, 256}) {
+        const ShapesChunk chunk = ChunkOfWalls(COLLECTION_WALLS, 500, side);
+        const ShapesColorTable& table = *chunk.GetColorTable(0);
+        std::array<std::uint64_t, ShapesColorTable::kPaletteSize> palette{};
+        for (int i = 0; i < table.ColorCount(); ++i) {
+            const auto [red, green, blue] = table.GetColor(i).GetRgb();
+            palette[i] = red | std::uint64_t{green} << 21 | std::uint64_t{blue} << 42;
         }
-    };
-    const auto atFullSize = [&] {
+        std::vector<wxSize> sizes;
         for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
-            benchmark::DoNotOptimize(FullSizeThumbnail(*chunk.GetBitmap(i), table, kThumbnailSize));
-    };
-    // One settling run is not enough here: after one, the baseline of the 128-pixel thumbnails
-    // took from 1.52 to 1.73 ms in different processes, after two from 1.39 to 1.46.
-    constexpr int kSettlingRuns = 2;
-    ReportRatio(
-        state, [&] { return Time(render); }, [&] { return Time(readAndMake); },
-        {{"against_full_size", [&] { return Time(atFullSize); }}}, kSettlingRuns);
+            sizes.push_back(Thumbnail(*chunk.GetBitmap(i), table).GetSize());
+
+        const auto render = [&] {
+            for (unsigned i = 0; i < chunk.BitmapCount(); ++i)
+                KeepResult(Thumbnail(*chunk.GetBitmap(i), table));
+        };
+        const auto readAndMake = [&] {
+            for (unsigned i = 0; i < chunk.BitmapCount(); ++i) {
+                std::uint64_t sum = 0;
+                for (const std::uint8_t pixel : chunk.GetBitmap(i)->Pixels())
+                    sum += palette[pixel];
+                KeepResult(sum);
+                wxBitmap thumbnail;
+                KeepResult(thumbnail.Create(sizes[i], 24));
+            }
+        };
+        PrintAgainstFloor(
+            wxString::Format("500 thumbnails of %i x %i bitmaps", side, side).ToStdString(),
+            Unit::kMilliseconds,
+            Medians([&] { return Time(render); }, [&] { return Time(readAndMake); },
+                    kShortWorkRepetitions),
+            "every pixel through the palette, device bitmaps made");
+    }
 }
-BENCHMARK(RenderBitmaps)
-    ->ArgName("side")
-    ->Arg(64)
-    ->Arg(128)
-    ->Arg(256)
-    ->Apply(Repeated)
-    ->Iterations(67)
-    ->Unit(benchmark::kMillisecond);
 
 // The items of the first version in the tree: its bitmaps and its frames.
 std::pair<wxTreeItemId, wxTreeItemId> BitmapsAndFrames(wxTreeCtrl* tree)
@@ -265,59 +213,60 @@ std::pair<wxTreeItemId, wxTreeItemId> BitmapsAndFrames(wxTreeCtrl* tree)
 }
 
 // Selecting a version of 500 bitmaps and 500 frames until both browsers have been painted. In best
-// fit all of them are on show, otherwise one windowful. The baseline is the least work that gives
-// the same windows: each browser, already on show, renders the thumbnails that it shows again and
-// paints them. Both count processor time: a paint waits for the toolkit's next frame, and that
-// wait, which is no work of the program's, took anything from none to 16 ms a paint.
-void SelectVersion(benchmark::State& state)
+// fit all of them are on show, otherwise one windowful. The floor is the least work that gives the
+// same windows: each browser, already on show, renders the thumbnails that it shows again and
+// paints them. Both count processor time.
+void SelectVersion()
 {
     const ScratchFile file(FileOfWalls(COLLECTION_WALLS, 1, 500));
-    auto* document = static_cast<ShapesDocument*>(OpenDocument(file));
-    auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
-    if (state.range(0))
-        frame->ProcessCommand(MENU_VIEW_TN_BEST_FIT);
+    for (const bool bestFit : {false, true}) {
+        auto* document = static_cast<ShapesDocument*>(OpenDocument(file));
+        auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
+        if (bestFit)
+            frame->ProcessCommand(MENU_VIEW_TN_BEST_FIT);
 
-    wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
-    struct List {
-        wxTreeItemId item;
-        ThumbnailGrid* browser;
-    };
-    const List lists[] = {
-        {BitmapsAndFrames(tree).first, ControlsBelow<BitmapBrowser>(frame).front()},
-        {BitmapsAndFrames(tree).second, ControlsBelow<FrameBrowser>(frame).front()},
-    };
+        wxTreeCtrl* tree = ControlsBelow<wxTreeCtrl>(frame).front();
+        struct List {
+            wxTreeItemId item;
+            ThumbnailGrid* browser;
+        };
+        const List lists[] = {
+            {BitmapsAndFrames(tree).first, ControlsBelow<BitmapBrowser>(frame).front()},
+            {BitmapsAndFrames(tree).second, ControlsBelow<FrameBrowser>(frame).front()},
+        };
 
-    const auto select = [&] {
-        tree->SelectItem(tree->GetItemParent(tree->GetItemParent(lists[0].item)));
-        SettleWindows();
-        return ProcessorTime([&] {
-            for (const List& list : lists) {
-                if (!WaitForPaint(list.browser, [&] { tree->SelectItem(list.item); }))
-                    state.SkipWithError("a browser was never painted");
-            }
-        });
-    };
-    const auto repaint = [&] {
-        double seconds = 0;
-        for (const List& list : lists) {
-            tree->SelectItem(list.item);
+        bool painted = true;
+        const auto select = [&] {
+            tree->SelectItem(tree->GetItemParent(tree->GetItemParent(lists[0].item)));
             SettleWindows();
-            seconds += ProcessorTime([&] {
-                if (!WaitForPaint(list.browser, [&] { list.browser->RebuildThumbnails(); }))
-                    state.SkipWithError("a browser was never painted");
+            return ProcessorTime([&] {
+                for (const List& list : lists)
+                    painted &= WaitForPaint(list.browser, [&] { tree->SelectItem(list.item); });
             });
-        }
-        return seconds;
-    };
-    ReportRatio(state, select, repaint);
-    CloseDocument(document);
+        };
+        const auto repaint = [&] {
+            double seconds = 0;
+            for (const List& list : lists) {
+                tree->SelectItem(list.item);
+                SettleWindows();
+                seconds += ProcessorTime([&] {
+                    painted &=
+                        WaitForPaint(list.browser, [&] { list.browser->RebuildThumbnails(); });
+                });
+            }
+            return seconds;
+        };
+        const auto medians = Medians(select, repaint, kShortWorkRepetitions);
+        const std::string name = std::string("select 500 bitmaps and frames, ") +
+                                 (bestFit ? "best fit" : "one windowful") + ", processor time";
+        if (painted)
+            PrintAgainstFloor(name, Unit::kMilliseconds, medians,
+                              "the browsers on show render and paint again");
+        else
+            PrintFailure(name, "a browser was never painted");
+        CloseDocument(document);
+    }
 }
-BENCHMARK(SelectVersion)
-    ->ArgName("best_fit")
-    ->DenseRange(0, 1)
-    ->Apply(Repeated)
-    ->Iterations(17)
-    ->Unit(benchmark::kMillisecond);
 
 // A file whose first version holds bitmaps of that size, compressed, with every column empty.
 std::string FileOfEmptyBitmaps(int width, int height, int count)
@@ -347,10 +296,11 @@ std::string FileOfEmptyBitmaps(int width, int height, int count)
 }
 
 // The most memory taken, from opening the file until the first bitmap shows in the bitmap view,
-// beyond what the process held before.
-double PeakWhileShowing(benchmark::State& state, const ScratchFile& file)
+// beyond what the process held before; 0 if the bitmap was never shown.
+double PeakWhileShowing(const ScratchFile& file)
 {
     wxDocument* document = nullptr;
+    bool shown = false;
     const double peak = PeakMemory([&] {
         document = OpenDocument(file);
         auto* frame = static_cast<wxFrame*>(document->GetDocumentWindow());
@@ -362,39 +312,63 @@ double PeakWhileShowing(benchmark::State& state, const ScratchFile& file)
             click.SetEventObject(browser);
             browser->HandleWindowEvent(click);
         };
-        if (!WaitForPaint(browser, [&] { tree->SelectItem(BitmapsAndFrames(tree).first); }) ||
-            !WaitForPaint(ControlsBelow<BitmapView>(frame).front(), clickFirst))
-            state.SkipWithError("the bitmap was never shown");
+        shown = WaitForPaint(browser, [&] { tree->SelectItem(BitmapsAndFrames(tree).first); }) &&
+                WaitForPaint(ControlsBelow<BitmapView>(frame).front(), clickFirst);
         SettleWindows();
     });
     CloseDocument(document);
-    return peak;
+    return shown ? peak : 0;
 }
 
 // Showing the thumbnails of large bitmaps and the first of them in the bitmap view, in a file of a
-// few hundred kilobytes. The baseline is the bitmaps' pixel count, the bytes that they themselves
-// hold; the ratio is the most memory that showing them takes beyond what showing a 1 x 1 bitmap
-// does, over that.
-void ShowLargeBitmaps(benchmark::State& state)
+// few hundred kilobytes, in a fresh process each. The floor is the bitmaps' pixel count, the bytes
+// that they themselves hold; the figure is the most memory that showing them takes beyond what
+// showing a 1 x 1 bitmap does.
+void ShowLargeBitmaps()
 {
-    const ScratchFile tiny(FileOfEmptyBitmaps(1, 1, 1));
-    const ScratchFile large(FileOfEmptyBitmaps(state.range(0), state.range(1), state.range(2)));
-    PeakWhileShowing(state, tiny); // for what the first window of its kind sets up
-    for ([[maybe_unused]] auto iteration : state) {
-        const double tinyPeak = PeakWhileShowing(state, tiny);
-        const double largePeak = PeakWhileShowing(state, large);
-        state.counters["ratio"] =
-            (largePeak - tinyPeak) / (double{1} * state.range(0) * state.range(1) * state.range(2));
-        state.counters["file_KB"] = std::filesystem::file_size(NativePath(large.Path())) / 1024.0;
+    struct Bitmaps {
+        int width;
+        int height;
+        int count;
+    };
+    for (const Bitmaps bitmaps : {Bitmaps{32767, 3900, 1}, {32767, 975, 4}, {3900, 32767, 1}}) {
+        const auto [width, height, count] = bitmaps;
+        const std::string name = wxString::Format("peak memory, show %i bitmap%s of %i x %i", count,
+                                                  count == 1 ? "" : "s", width, height)
+                                     .ToStdString();
+        const Measurement show = [&] {
+            return InFreshProcess({"show", std::to_string(bitmaps.width),
+                                   std::to_string(bitmaps.height), std::to_string(bitmaps.count)});
+        };
+        const Measurement pixels = [&] {
+            return double{1} * bitmaps.width * bitmaps.height * bitmaps.count;
+        };
+        const auto medians = Medians(show, pixels);
+        if (medians.first > 0)
+            PrintAgainstFloor(name, Unit::kMegabytes, medians, "one byte a pixel");
+        else
+            PrintFailure(name, "the bitmap was never shown");
     }
 }
-BENCHMARK(ShowLargeBitmaps)
-    ->ArgNames({"width", "height", "bitmaps"})
-    ->Args({32767, 3900, 1})
-    ->Args({32767, 975, 4})
-    ->Args({3900, 32767, 1})
-    ->Apply(Repeated)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+double FreshPeakWhileShowing(const std::vector<std::string>& arguments)
+{
+    const ScratchFile tiny(FileOfEmptyBitmaps(1, 1, 1));
+    const ScratchFile large(FileOfEmptyBitmaps(
+        std::stoi(arguments.at(0)), std::stoi(arguments.at(1)), std::stoi(arguments.at(2))));
+    PeakWhileShowing(tiny); // for what the first window of its kind sets up
+    const double tinyPeak = PeakWhileShowing(tiny);
+    const double largePeak = PeakWhileShowing(large);
+    return tinyPeak > 0 && largePeak > 0 ? largePeak - tinyPeak : 0;
+}
+
+void ShapesBenchmarks()
+{
+    LoadAndSave();
+    ConvertPicture();
+    RenderBitmaps();
+    SelectVersion();
+    ShowLargeBitmaps();
+}

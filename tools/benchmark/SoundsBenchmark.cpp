@@ -24,18 +24,9 @@ std::string LargeSoundsFile()
     return stream.str();
 }
 
-// Loading the file. The baseline is the least that loading must do: read its bytes into memory.
-void LoadSounds(benchmark::State& state)
-{
-    CompareLoadWithRead(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
-}
-BENCHMARK(LoadSounds)->Apply(Repeated)->Iterations(17)->Unit(benchmark::kMillisecond);
-
-// Saving the file. The baseline is the least that saving must do: write its bytes.
-void SaveSounds(benchmark::State& state)
-{
-    CompareSaveWithWrite(state, wxCLASSINFO(SoundsDocument), LargeSoundsFile());
-}
-BENCHMARK(SaveSounds)->Apply(Repeated)->Iterations(17)->Unit(benchmark::kMillisecond);
-
 } // namespace
+
+void SoundsBenchmarks()
+{
+    CompareLoadAndSave("sounds, 32 MB", "SoundsDocument", LargeSoundsFile());
+}
