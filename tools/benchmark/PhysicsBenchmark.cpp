@@ -7,9 +7,12 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -75,49 +78,57 @@ void PhysicsOpen()
         "every list filled up front");
 }
 
-// A legal file whose wad is a chain of empty chunks with headers of 12 bytes, each 8 bytes after
-// the last, so that a chunk's length is the next one's tag, 0; then the five tables, of one record
-// each, follow as chunks of their own.
+// A legal file of about that size with chunk headers of 12 bytes. Between the first table and the
+// other four, its chain runs through empty chunks whose headers lie 8 bytes apart, so that each
+// one's length is the next one's tag, 0.
 std::string ChainedFile(std::uint32_t size)
 {
-    constexpr std::uint32_t kHeaderSize = 12;
-    constexpr std::uint32_t kStride = 8;
-    std::ostringstream stream;
-    PhysicsDocument(1, 1, 1, 1).SaveObject(stream);
-    const std::string tables = stream.str();
-    BigEndianBuffer plain(reinterpret_cast<std::uint8_t*>(const_cast<char*>(tables.data())),
-                          tables.size());
-
     constexpr std::uint32_t kWad = 128;
     constexpr std::uint32_t kDirectorySize = 10;
-    constexpr std::uint32_t kPlainHeaderSize = 16;
-    const std::uint32_t tablesSize = tables.size() - kWad - kDirectorySize - 5 * 4;
-    const std::uint32_t links = (size - kWad - kDirectorySize - 4 - tablesSize) / kStride;
-    const std::uint32_t firstTable = kStride * links + 4;
-    BigEndianBuffer file(kWad + firstTable + tablesSize + kDirectorySize);
-    plain.ReadBlock(kWad, file.Data());
+    constexpr std::uint32_t kHeaderSize = 12;
+    constexpr std::uint32_t kStride = 8;
+
+    // The header and the five tables, of one record each, of a saved file.
+    std::ostringstream stream;
+    PhysicsDocument(1, 1, 1, 1).SaveObject(stream);
+    std::string saved = stream.str();
+    BigEndianBuffer plain(reinterpret_cast<std::uint8_t*>(saved.data()), saved.size());
+    std::vector<std::pair<std::uint32_t, std::span<const std::uint8_t>>> tables;
+    std::uint32_t tablesSize = 0;
+    plain.Position(kWad);
+    while (plain.Remaining() > kDirectorySize) {
+        const std::uint32_t tag = plain.ReadULong();
+        plain.Skip(4); // the next offset
+        const std::uint32_t length = plain.ReadULong();
+        plain.Skip(4); // the data offset, which a shorter header leaves out
+        tables.emplace_back(tag, plain.ReadSpan(length));
+        tablesSize += kHeaderSize + length;
+    }
+
+    const std::uint32_t links = (size - kWad - tablesSize - 4 - kDirectorySize) / kStride;
+    BigEndianBuffer file(kWad + tablesSize + kStride * links + 4 + kDirectorySize);
+    std::copy_n(plain.Data(), kWad, file.Data());
     file.Position(72);
     file.WriteULong(file.Size() - kDirectorySize);
     file.Position(80);
     file.WriteShort(kHeaderSize);
     file.Position(kWad);
+    const auto writeTable = [&](std::size_t index) {
+        const auto& [tag, data] = tables[index];
+        file.WriteULong(tag);
+        const bool last = index + 1 == tables.size();
+        file.WriteULong(last ? 0 : file.Position() - kWad + 8 + data.size());
+        file.WriteULong(data.size());
+        file.WriteBlock(data.size(), data.data());
+    };
+    writeTable(0); // the program knows a physics file by its first chunk
     for (std::uint32_t link = 1; link <= links; ++link) {
         file.WriteULong(0);
-        file.WriteULong(link == links ? firstTable : kStride * link);
+        file.WriteULong(file.Position() - kWad + (link == links ? 8 : 4));
     }
-    file.WriteULong(0);
-    // The tables' chunks as saved, with the data offset left out of each header.
-    plain.Position(kWad);
-    while (plain.Remaining() > kDirectorySize) {
-        const std::uint32_t tag = plain.ReadULong();
-        const std::uint32_t next = plain.ReadULong();
-        const std::uint32_t length = plain.ReadULong();
-        plain.Skip(kPlainHeaderSize - kHeaderSize);
-        file.WriteULong(tag);
-        file.WriteULong(next == 0 ? 0 : file.Position() - kWad + 8 + length);
-        file.WriteULong(length);
-        file.WriteBlock(length, plain.ReadSpan(length).data());
-    }
+    file.WriteULong(0); // the last link's length
+    for (std::size_t index = 1; index < tables.size(); ++index)
+        writeTable(index);
     file.WriteULong(kWad);
     file.WriteULong(file.Size() - kWad - kDirectorySize);
     file.WriteShort(0);
@@ -135,13 +146,13 @@ void ChainedPhysicsFile()
     PhysicsDocument(records, records, records, records).SaveObject(stream);
     const ScratchFile ordinary(stream.str());
     const ScratchFile chained(ChainedFile(stream.str().size()));
-    const auto medians = Medians(
-        [&] {
-            return InFreshProcess({"load", "PhysicsDocument", chained.NativePath()});
-        },
-        [&] {
-            return InFreshProcess({"load", "PhysicsDocument", ordinary.NativePath()});
-        });
+    const Measurement openChained = [&] {
+        return InFreshProcess({"load", "PhysicsDocument", chained.NativePath()});
+    };
+    const Measurement openOrdinary = [&] {
+        return InFreshProcess({"load", "PhysicsDocument", ordinary.NativePath()});
+    };
+    const auto medians = Medians(openChained, openOrdinary);
     const std::string name = "first open: physics, 16 MB of chunks 8 bytes apart";
     if (medians.first > 0 && medians.second > 0)
         PrintAgainstFloor(name, Unit::kMilliseconds, medians,
