@@ -4,6 +4,7 @@
 #include "common/Files.h"
 
 #include <wx/app.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -83,6 +84,25 @@ wxString KindOfFile(const wxString& path)
     return {};
 }
 
+wxString FileErrorTitle()
+{
+    const wxString name = wxTheApp->GetAppName();
+    return name.empty() ? _("File error") : name;
+}
+
+// GTK lists such a name as "... (invalid encoding)", and a file or folder dialog then answers OK
+// with an empty path.
+bool ChoseUndecodableName(wxDialog* dialog)
+{
+    if (dialog->GetReturnCode() != wxID_OK)
+        return false;
+    if (const auto* files = dynamic_cast<wxFileDialog*>(dialog))
+        return files->GetPath().empty();
+    if (const auto* folders = dynamic_cast<wxDirDialog*>(dialog))
+        return folders->GetPath().empty();
+    return false;
+}
+
 wxDocTemplate* FindTemplate(const wxDocTemplateVector& templates, const wxString& description)
 {
     for (wxDocTemplate* candidate : templates) {
@@ -100,6 +120,7 @@ VantorelDocManager::VantorelDocManager()
     Bind(
         wxEVT_MENU, [](wxCommandEvent&) {}, wxID_PRINT_SETUP);
     Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, wxID_REVERT);
+    Register();
 }
 
 wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxString& path, long,
@@ -112,8 +133,7 @@ wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxSt
 
     std::error_code ignored;
     if (!std::filesystem::exists(NativePath(path), ignored)) {
-        const wxString name = wxTheApp->GetAppName();
-        wxMessageBox(_("Sorry, could not open this file."), name.empty() ? _("File error") : name,
+        wxMessageBox(_("Sorry, could not open this file."), FileErrorTitle(),
                      wxOK | wxICON_EXCLAMATION);
         path.clear();
         return nullptr;
@@ -130,4 +150,32 @@ wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxSt
 wxDocTemplate* VantorelDocManager::FindTemplateForPath(const wxString& path)
 {
     return ::FindTemplate(GetTemplatesVector(), KindOfFile(path));
+}
+
+wxWindow* VantorelDocManager::FrameInUse()
+{
+    const wxDocManager* manager = GetDocumentManager();
+    const wxView* view = manager ? manager->GetCurrentView() : nullptr;
+    wxWindow* frame = view ? view->GetFrame() : nullptr;
+    if (frame && frame->IsShown() && !wxTheApp->IsScheduledForDestruction(frame))
+        return frame;
+    return nullptr;
+}
+
+int VantorelDocManager::Enter(wxDialog*)
+{
+    ++mOpenDialogs;
+    return wxID_NONE;
+}
+
+// A file dialog is shown through its base class as well, and passes through here twice.
+void VantorelDocManager::Exit(wxDialog* dialog)
+{
+    if (--mOpenDialogs > 0)
+        return;
+    if (ChoseUndecodableName(dialog))
+        wxMessageBox(_("Sorry, a file whose name is not valid UTF-8 cannot be opened or saved."),
+                     FileErrorTitle(), wxOK | wxICON_EXCLAMATION);
+    if (auto* frame = dynamic_cast<wxTopLevelWindow*>(FrameInUse()))
+        frame->Raise();
 }

@@ -1,15 +1,67 @@
 #include "app/VantorelApp.h"
 #include "app/VantorelMain.h"
+#include "tests/support/Screen.h"
 #include "tests/support/WindowTest.h"
+#include "tools/samples/PhysicsSample.h"
 
+#include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 using Workspace = WindowTest;
+
+// Whether the window manager shows the window of that title above the workspace.
+bool AboveTheWorkspace(const wxString& title)
+{
+    const std::vector<std::string> screen = WindowsFromBottom();
+    const auto window = std::ranges::find(screen, title.utf8_string());
+    return window != screen.end() &&
+           std::find(window, screen.end(), "Vantorel Workspace") == screen.end();
+}
+
+// The first item of the tree, in the order shown, that reads so.
+wxTreeItemId ItemLabelled(const wxTreeCtrl* tree, const wxTreeItemId& below, const wxString& text)
+{
+    wxTreeItemIdValue cookie = nullptr;
+    for (auto item = tree->GetFirstChild(below, cookie); item; item = tree->GetNextSibling(item)) {
+        if (tree->GetItemText(item) == text)
+            return item;
+        if (const wxTreeItemId found = ItemLabelled(tree, item, text))
+            return found;
+    }
+    return {};
+}
+
+// The first choice below `parent` that can be seen, and the text field that Tab leaves for it.
+struct FirstChoice {
+    wxTextCtrl* before = nullptr;
+    wxChoice* choice = nullptr;
+};
+
+void FindFirstChoice(const wxWindow* parent, FirstChoice& found)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (found.choice)
+            return;
+        if (!child->IsShownOnScreen())
+            continue;
+        if (auto* choice = dynamic_cast<wxChoice*>(child))
+            found.choice = choice;
+        else if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+            found.before = field;
+        else
+            FindFirstChoice(child, found);
+    }
+}
 
 TEST_F(Workspace, StartsWithNothingToSaveAndSaysWhatItIs)
 {
@@ -54,6 +106,65 @@ TEST_F(Workspace, AllReasonsForAFailedOpenAreShownInOneBoxInFront)
                             "log"));
     EXPECT_THAT(mDialogs.TakeScreens(),
                 ElementsAre(ElementsAre("Vantorel Workspace", "Vantorel Error")));
+}
+
+// Boxes and file dialogs that have no parent go to the workspace; once closed, none may leave it
+// over the document.
+TEST_F(Workspace, TheDocumentComesBackInFrontOnceABoxOrAFileDialogCloses)
+{
+    const wxDocument* document = Open("Sample.phys", Bytes::WrittenBy(WritePhysicsSample));
+    ASSERT_TRUE(document);
+    wxFrame* frame = FrameOf(document);
+    const auto documentInFront = [&] { return AboveTheWorkspace(frame->GetTitle()); };
+    WaitUntil(documentInFront);
+
+    {
+        SCOPED_TRACE("the box of an unknown format, answered");
+        mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
+        mDialogs.ShowBoxes();
+        ChooseMenu(frame, wxID_OPEN);
+        EXPECT_THAT(mDialogs.TakeMessages(),
+                    ElementsAre("Open File: Sorry, the format for this file is unknown."));
+        EXPECT_EQ(mDialogs.TakeScreens().size(), 1u);
+        WaitUntil(documentInFront);
+    }
+    {
+        SCOPED_TRACE("a file dialog, cancelled with the focus on a choice");
+        auto* tree = Find<wxTreeCtrl>(frame);
+        tree->SelectItem(ItemLabelled(tree, tree->GetRootItem(), "Appearance and Sounds"));
+        FirstChoice first; // "Activation:"
+        WaitUntil([&] {
+            FindFirstChoice(frame, first);
+            return first.choice && first.before;
+        });
+        // Reached by the keyboard, the focus is inside the choice, where the program cannot see it.
+        MoveFocus(first.before);
+        wxUIActionSimulator().Char(WXK_TAB);
+        WaitUntil([&] { return !first.before->HasFocus(); });
+
+        mDialogs.PressOnScreen(WXK_ESCAPE);
+        ChooseMenu(frame, wxID_OPEN);
+        EXPECT_EQ(mDialogs.TakeScreens().size(), 1u) << "the file dialog never came to the front";
+        WaitUntil(documentInFront);
+    }
+}
+
+// GTK lists such a name as "... (invalid encoding)", and hands the program no name for it.
+TEST_F(Workspace, ANameThatIsNotUtf8IsRefusedWithAReason)
+{
+    const std::string latin1Name = "caf\xe9.shpA";
+    mFolder.Write(latin1Name, Bytes().Text("7 bytes"));
+    mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
+    ChooseMenu(GetMainFrame(), wxID_OPEN); // remembers the folder
+    mDialogs.TakeMessages();
+
+    mFolder.Run("rm no-dot");
+    mDialogs.PressOnScreen(WXK_RETURN); // opens the only file, which is selected
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(),
+                ElementsAre(HasSubstr("Sorry, a file whose name is not valid UTF-8 cannot be "
+                                      "opened or saved.")));
+    EXPECT_TRUE(Manager().GetDocuments().empty());
 }
 
 } // namespace

@@ -26,6 +26,14 @@ void ChooseFile(wxFileDialog* chooser, const wxString& path)
     chooser->wxDialog::Show(false);
 }
 
+// The title that the window manager shows; a file dialog's is its message.
+std::string TitleOf(const wxDialog* dialog)
+{
+    if (const auto* files = dynamic_cast<const wxFileDialog*>(dialog))
+        return files->GetMessage().utf8_string();
+    return dialog->GetTitle().utf8_string();
+}
+
 } // namespace
 
 Dialogs::Dialogs()
@@ -83,8 +91,25 @@ std::vector<std::vector<std::string>> Dialogs::TakeScreens()
     return std::exchange(mScreens, {});
 }
 
+std::vector<Framing> Dialogs::TakeFramings()
+{
+    return std::exchange(mFramings, {});
+}
+
+void Dialogs::PressOnScreen(int key)
+{
+    mKeyForNext = key;
+}
+
 int Dialogs::Enter(wxDialog* dialog)
 {
+    if (!mShown.empty() && mShown.back().box == dialog)
+        return wxID_NONE; // a file dialog is shown through its base class as well
+    if (const int key = std::exchange(mKeyForNext, 0)) {
+        mShown.push_back({dialog, TitleOf(dialog), "", key});
+        mTimer.Start(kLookInterval);
+        return wxID_NONE;
+    }
     if (const auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
         const std::string message = (box->GetCaption() + ": " + box->GetMessage()).utf8_string();
         if (mShowBoxes) {
@@ -125,11 +150,15 @@ void Dialogs::LookAtScreen()
     const bool inFront = !screen.empty() && screen.back() == shown.title;
     if (!inFront && ++shown.looks < kLooks)
         return;
-    mMessages.push_back(shown.message);
-    if (inFront)
+    if (!shown.message.empty())
+        mMessages.push_back(shown.message);
+    if (inFront) {
         mScreens.push_back(screen);
-    else
+        if (const std::optional<Framing> framing = FramingOf(shown.title))
+            mFramings.push_back(*framing);
+    } else {
         ADD_FAILURE() << "the box \"" << shown.title << "\" is not in front";
+    }
     shown.looks = -1;
-    wxUIActionSimulator().Char(WXK_RETURN);
+    wxUIActionSimulator().Char(shown.key);
 }

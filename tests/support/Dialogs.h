@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Screen.h"
+
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
@@ -33,6 +35,12 @@ public:
     void ShowBoxes();
     // What the screen showed for each box since the last call.
     std::vector<std::vector<std::string>> TakeScreens();
+    // Where the window manager framed each box once it was in front, since the last call.
+    std::vector<Framing> TakeFramings();
+
+    // Lets the next dialog, such as a file dialog, really open, and once it is in front of all
+    // windows, presses the key there: WXK_ESCAPE cancels it.
+    void PressOnScreen(int key);
 
 private:
     int Enter(wxDialog* dialog) override;
@@ -45,11 +53,14 @@ private:
     struct ShownBox {
         wxDialog* box;
         std::string title;
-        std::string message;
+        std::string message; // empty for a dialog that is not a message box
+        int key = WXK_RETURN;
         int looks = 0;
     };
     bool mShowBoxes = false;
     std::vector<ShownBox> mShown; // nested, the innermost last
     std::vector<std::vector<std::string>> mScreens;
+    std::vector<Framing> mFramings;
+    int mKeyForNext = 0; // none
     wxTimer mTimer;
 };

@@ -74,12 +74,15 @@ std::optional<Framing> FramingOf(const std::string& title)
         int x = 0;
         int y = 0;
         Window child = 0;
+        XWindowAttributes attributes{};
         if (borders.size() != 4 ||
             !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
-                                   &child))
+                                   &child) ||
+            !XGetWindowAttributes(display, window, &attributes))
             return std::nullopt;
         const auto width = [&](int side) { return static_cast<int>(borders[side]); };
-        return Framing{x - width(0), y - width(2), width(0), width(1), width(2), width(3)};
+        return Framing{x - width(0), y - width(2), attributes.width, attributes.height,
+                       width(0),     width(1),     width(2),         width(3)};
     }
     return std::nullopt;
 }
