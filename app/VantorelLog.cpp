@@ -1,25 +1,57 @@
 #include "app/VantorelLog.h"
 
+#include "app/VantorelDocManager.h"
+
 #include <wx/app.h>
-#include <wx/docview.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
 namespace {
 
-// More would make the box taller than a screen; the last ones usually say the most.
+// The last ones usually say the most.
 constexpr size_t kMaxMessagesShown = 20;
+
+// GTK's box wraps its text at about 60 average characters; fewer allow for the breaks between
+// words. Its title bar, margins and button take the height of about ten lines.
+constexpr int kWrapCharacters = 50;
+constexpr int kLinesOfTheBox = 10;
 
 // The frame of the document last in use, while it stands; else the workspace.
 wxWindow* DialogParent()
 {
-    const wxDocManager* manager = wxDocManager::GetDocumentManager();
-    const wxView* view = manager ? manager->GetCurrentView() : nullptr;
-    wxWindow* frame = view ? view->GetFrame() : nullptr;
-    if (frame && frame->IsShown() && !wxTheApp->IsScheduledForDestruction(frame))
+    if (wxWindow* frame = VantorelDocManager::FrameInUse())
         return frame;
     return wxTheApp->GetTopWindow(); // the workspace while it stands
+}
+
+// How many of the last messages a box over `parent` can show and still fit in the work area of
+// its screen, with a line to say that the others are left out; at least one.
+size_t MessagesThatFit(const wxArrayString& messages, const wxWindow* parent)
+{
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const int wrapWidth = kWrapCharacters * dc.GetCharWidth();
+    const auto linesOf = [&](const wxString& message) {
+        int lines = 0;
+        for (const wxString& line : wxSplit(message, '\n', '\0'))
+            lines += std::max(1, (dc.GetTextExtent(line).x + wrapWidth - 1) / wrapWidth);
+        return lines;
+    };
+
+    const wxRect workArea = (parent ? wxDisplay(parent) : wxDisplay()).GetClientArea();
+    int linesLeft = workArea.height / dc.GetCharHeight() - kLinesOfTheBox - 1;
+    size_t shown = 0;
+    while (shown < std::min(messages.size(), kMaxMessagesShown)) {
+        linesLeft -= linesOf(messages[messages.size() - 1 - shown]);
+        if (linesLeft < 0)
+            break;
+        ++shown;
+    }
+    return std::max<size_t>(shown, 1);
 }
 
 } // namespace
@@ -31,22 +63,31 @@ VantorelLog::VantorelLog()
 
 void VantorelLog::DoShowSingleLogMessage(const wxString& message, const wxString& title, int style)
 {
-    mShowing = true;
-    wxMessageBox(message, title, wxOK | style, DialogParent());
-    mShowing = false;
+    ShowBox(message, title, style, DialogParent());
 }
 
 // The framework's own dialog for several messages would take the workspace for its parent.
 void VantorelLog::DoShowMultipleLogMessages(const wxArrayString& messages, const wxArrayInt&,
                                             const wxArrayLong&, const wxString& title, int style)
 {
-    const size_t first = messages.size() - std::min(messages.size(), kMaxMessagesShown);
+    wxWindow* parent = DialogParent();
+    const size_t first = messages.size() - MessagesThatFit(messages, parent);
     wxString text;
     if (first > 0)
-        text << wxString::Format("(%zu earlier messages are left out.)\n", first);
+        text << wxString::Format(wxPLURAL("(%zu earlier message is left out.)",
+                                          "(%zu earlier messages are left out.)", first),
+                                 first)
+             << "\n";
     for (size_t i = first; i < messages.size(); ++i)
         text << messages[i] << (i + 1 < messages.size() ? "\n" : "");
-    DoShowSingleLogMessage(text, title, style);
+    ShowBox(text, title, style, parent);
+}
+
+void VantorelLog::ShowBox(const wxString& text, const wxString& title, int style, wxWindow* parent)
+{
+    mShowing = true;
+    wxMessageBox(text, title, wxOK | style, parent);
+    mShowing = false;
 }
 
 int VantorelLog::Enter(wxDialog*)
