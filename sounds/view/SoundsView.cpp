@@ -52,7 +52,7 @@ void SoundsView::Update()
         mClassList->SetSelection(0);
     mSelectedClass = mClassList->GetSelection();
     FillPermutationLists();
-    FillForm(*Definition(SoundsDocument::kEightBitSource));
+    FillForm(*ShownDefinition());
 }
 
 void SoundsView::FillPermutationLists()
@@ -109,6 +109,11 @@ int SoundsView::SourceOf(const wxObject* list) const
 SoundsDefinition* SoundsView::Definition(int source) const
 {
     return mDocument->GetSoundDefinition(source, mSelectedClass);
+}
+
+const SoundsDefinition* SoundsView::ShownDefinition() const
+{
+    return Definition(SoundsDocument::kEightBitSource);
 }
 
 const AppleSoundHeader* SoundsView::SelectedPermutation() const

@@ -67,6 +67,9 @@ private:
     int SourceOf(const wxObject* list) const;
     // The selected class in that source, and the selected permutation; null if there is none.
     SoundsDefinition* Definition(int source) const;
+    // The definition that the form shows: the selected class's in the 8-bit source, which every
+    // file has. So it is null only while the file has no class, and the form has nothing to show.
+    const SoundsDefinition* ShownDefinition() const;
     const AppleSoundHeader* SelectedPermutation() const;
 
     // SoundsViewCommands.cpp

@@ -42,10 +42,10 @@ void SoundsView::SoundClassIdChanged(wxCommandEvent& event)
         if (id)
             definition.mClassId = static_cast<std::int16_t>(*id);
     });
-    if (const SoundsDefinition* shown = Definition(SoundsDocument::kEightBitSource))
+    if (const SoundsDefinition* shown = ShownDefinition())
         mClassIdField->AfterEdit(shown->mClassId);
     else
-        mClassIdField->AfterEdit(false, wxEmptyString);
+        mClassIdField->AfterEdit(false, wxEmptyString); // no class to store it in
 }
 
 void SoundsView::VolumeButtonChanged(wxCommandEvent& event)
@@ -87,10 +87,10 @@ void SoundsView::EditPitch(NumberField* field, double SoundsDefinition::*pitch,
         if (value)
             definition.*pitch = *value;
     });
-    if (const SoundsDefinition* shown = Definition(SoundsDocument::kEightBitSource))
+    if (const SoundsDefinition* shown = ShownDefinition())
         field->AfterEdit(value.has_value(), wxString::FromCDouble(shown->*pitch));
     else
-        field->AfterEdit(false, wxEmptyString);
+        field->AfterEdit(false, wxEmptyString); // no class to store it in
 }
 
 void SoundsView::EditSettings(const std::function<void(SoundsDefinition&)>& edit)
