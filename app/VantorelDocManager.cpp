@@ -90,17 +90,20 @@ wxString FileErrorTitle()
     return name.empty() ? _("File error") : name;
 }
 
-// GTK lists such a name as "... (invalid encoding)", and a file or folder dialog then answers OK
-// with an empty path.
+// GTK lists such a name as "... (invalid encoding)". Picked to open, it gives an empty path; picked
+// in a save dialog, the name as listed, which a save then refuses.
 bool ChoseUndecodableName(wxDialog* dialog)
 {
     if (dialog->GetReturnCode() != wxID_OK)
         return false;
+    wxString path;
     if (const auto* files = dynamic_cast<wxFileDialog*>(dialog))
-        return files->GetPath().empty();
-    if (const auto* folders = dynamic_cast<wxDirDialog*>(dialog))
-        return folders->GetPath().empty();
-    return false;
+        path = files->GetPath();
+    else if (const auto* folders = dynamic_cast<wxDirDialog*>(dialog))
+        path = folders->GetPath();
+    else
+        return false;
+    return path.empty() || HoldsUndecodedName(path);
 }
 
 wxDocTemplate* FindTemplate(const wxDocTemplateVector& templates, const wxString& description)

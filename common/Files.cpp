@@ -245,8 +245,16 @@ void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer)
     stream.write(reinterpret_cast<const char*>(buffer.Data()), buffer.Size());
 }
 
+bool HoldsUndecodedName(const wxString& path)
+{
+    constexpr wchar_t kReplacementCharacter = 0xFFFD;
+    return path.find(kReplacementCharacter) != wxString::npos;
+}
+
 std::error_code SaveFile(const wxString& path, const std::function<void(std::ostream&)>& write)
 {
+    if (HoldsUndecodedName(path))
+        return std::make_error_code(std::errc::illegal_byte_sequence);
     const fs::path target = FollowLinks(NativePath(path));
     if (const std::error_code error = CheckReplaceable(target))
         return error;

@@ -35,9 +35,14 @@ std::optional<std::uint32_t> StreamLength(std::istream& stream);
 
 void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
 
+// Whether the path holds the replacement character, which stands in a name that could not be
+// decoded, as a file dialog shows one that is not valid UTF-8.
+bool HoldsUndecodedName(const wxString& path);
+
 // Replaces the file at `path` by what `write` produces, or leaves it exactly as it was and returns
 // the reason. `write` fails the stream if its format cannot hold the contents. The file keeps its
-// permissions, a symbolic link is written through, and a read-only file is refused. Nothing is
+// permissions, a symbolic link is written through, and a read-only file is refused. So is a path
+// that HoldsUndecodedName: it would make a new file beside the one that was meant. Nothing is
 // logged.
 [[nodiscard]] std::error_code SaveFile(const wxString& path,
                                        const std::function<void(std::ostream&)>& write);

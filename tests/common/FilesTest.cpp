@@ -60,7 +60,10 @@ TEST_F(Files, AWriterThatGivesUpLeavesTheOldFile)
 TEST_F(Files, WhatMustNotBeReplacedIsRefused)
 {
     mFolder.Run("chmod 444 work && mkdir folder && mkfifo pipe && ln -s loop loop");
-    for (const char* name : {"work", "folder", "pipe", "loop", "missing/work"})
+    // The last is how a file dialog shows a name that is not UTF-8: saving under it would leave the
+    // file meant as it was, beside a new one.
+    for (const char* name : {"work", "folder", "pipe", "loop", "missing/work",
+                             "caf\xEF\xBF\xBD.shpA (invalid encoding)"})
         EXPECT_TRUE(Save(name, "new")) << name;
     for (const char* name : {"folder", "pipe", "loop"})
         EXPECT_FALSE(ReadWholeFile(mFolder.Path(name))) << name;
