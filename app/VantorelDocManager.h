@@ -7,8 +7,8 @@
 //
 // It also watches every dialog of the program. A dialog that has no parent of its own goes to
 // the workspace, and once it closes the window manager would leave the workspace over the
-// documents: so the document in use comes back in front. A file dialog answered with a name that
-// is not valid UTF-8 yields no name at all, and the user is told why nothing happens.
+// documents: so the document in use comes back in front. When a file dialog is answered with a
+// name that is not valid UTF-8, the user is told that such a file cannot be opened or saved.
 class VantorelDocManager : public wxDocManager, private wxModalDialogHook {
 public:
     VantorelDocManager();
