@@ -19,6 +19,15 @@ std::nullopt_t Refuse(const wxString& reason)
     return std::nullopt;
 }
 
+// Whether the file holds `length` bytes from `offset`; logs that the file is too short if not.
+bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length)
+{
+    if (file.Holds(offset, length))
+        return true;
+    LogLoadError("the file is shorter than it claims");
+    return false;
+}
+
 // A borrowed window on `length` bytes of the file from `offset`, which the caller has checked.
 BigEndianBuffer Window(const BigEndianBuffer& file, std::int64_t offset, std::uint32_t length)
 {
@@ -105,14 +114,6 @@ std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file,
     if (!chunks)
         return std::nullopt;
     return WadIndex{name, std::move(*chunks)};
-}
-
-bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length)
-{
-    if (file.Holds(offset, length))
-        return true;
-    LogLoadError("the file is shorter than it claims");
-    return false;
 }
 
 void LogLoadError(const wxString& reason)

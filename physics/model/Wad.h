@@ -31,9 +31,6 @@ struct WadIndex {
 std::optional<WadIndex> ReadWadIndex(const BigEndianBuffer& file,
                                      std::span<const std::uint32_t> tags);
 
-// Whether the file holds `length` bytes from `offset`; logs that the file is too short if not.
-[[nodiscard]] bool WadHolds(const BigEndianBuffer& file, std::int64_t offset, std::int64_t length);
-
 void LogLoadError(const wxString& reason);
 
 // The size of a file that holds `dataLength` bytes in that many chunks.
