@@ -140,7 +140,8 @@ std::string ChainedFile(std::uint32_t size)
 void ChainedPhysicsFile()
 {
     constexpr std::uint32_t kSize = 16 * 1024 * 1024;
-    constexpr int kRecordsSize = 156 + 14 + 48 + 134;
+    constexpr int kRecordsSize = MonsterDefinition::kSize + EffectDefinition::kSize +
+                                 ProjectileDefinition::kSize + WeaponDefinition::kSize;
     std::ostringstream stream;
     const int records = kSize / kRecordsSize;
     PhysicsDocument(records, records, records, records).SaveObject(stream);
