@@ -84,26 +84,67 @@ wxString KindOfFile(const wxString& path)
     return {};
 }
 
-wxString FileErrorTitle()
+// As the log titles its errors.
+wxString ErrorTitle()
 {
-    const wxString name = wxTheApp->GetAppName();
-    return name.empty() ? _("File error") : name;
+    const wxString name = wxTheApp->GetAppDisplayName();
+    return name.empty() ? _("File error") : wxString::Format(_("%s Error"), name);
 }
 
-// GTK lists such a name as "... (invalid encoding)". Picked to open, it gives an empty path; picked
-// in a save dialog, the name as listed, which a save then refuses.
-bool ChoseUndecodableName(wxDialog* dialog)
+void RefuseUndecodableName(wxWindow* parent)
 {
-    if (dialog->GetReturnCode() != wxID_OK)
+    wxMessageBox(_("Sorry, a file whose name is not valid UTF-8 cannot be opened or saved."),
+                 ErrorTitle(), wxOK | wxICON_EXCLAMATION, parent);
+}
+
+// GTK lists a name that is not valid UTF-8 with a note after it, and so one that holds the
+// replacement character. Picked in an open dialog, or with Return in a save dialog, an entry whose
+// name is not valid UTF-8 gives an empty path; picked in a save dialog with its button, any such
+// entry gives the name as listed.
+bool ChoosesUndecodableName(const wxFileDialog& dialog)
+{
+    if (dialog.HasFlag(wxFD_MULTIPLE))
         return false;
-    wxString path;
-    if (const auto* files = dynamic_cast<wxFileDialog*>(dialog))
-        path = files->GetPath();
-    else if (const auto* folders = dynamic_cast<wxDirDialog*>(dialog))
-        path = folders->GetPath();
-    else
-        return false;
-    return path.empty() || HoldsUndecodedName(path);
+    const wxString path = dialog.GetPath();
+    if (path.empty())
+        return true;
+    const std::vector<std::filesystem::path> listed = EntriesListedAs(path);
+    return !listed.empty() && (listed.size() > 1 || !HasUtf8Name(listed.front()));
+}
+
+// Puts the name of the entry meant in place of its listing, once the dialog has closed: until then
+// GTK would read the name from its own field again.
+void TakeNameOfEntryListed(wxDialog* dialog)
+{
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files || files->GetReturnCode() != wxID_OK || files->HasFlag(wxFD_MULTIPLE))
+        return;
+    const std::vector<std::filesystem::path> listed = EntriesListedAs(files->GetPath());
+    if (listed.size() == 1 && HasUtf8Name(listed.front()))
+        files->SetPath(wxString::FromUTF8(listed.front().string()));
+}
+
+// A folder dialog gives an empty path for such a folder, and closes.
+bool ChoseUndecodableFolder(const wxDialog* dialog)
+{
+    const auto* folders = dynamic_cast<const wxDirDialog*>(dialog);
+    return folders && folders->GetReturnCode() == wxID_OK && folders->GetPath().empty();
+}
+
+// The frame that the user is in, unless a dialog has the focus.
+wxTopLevelWindow* ActiveFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* frame = dynamic_cast<wxTopLevelWindow*>(window);
+        if (frame && !dynamic_cast<wxDialog*>(window) && frame->IsActive())
+            return frame;
+    }
+    return nullptr;
+}
+
+bool Stands(wxWindow* window)
+{
+    return window && window->IsShown() && !wxTheApp->IsScheduledForDestruction(window);
 }
 
 wxDocTemplate* FindTemplate(const wxDocTemplateVector& templates, const wxString& description)
@@ -124,6 +165,12 @@ VantorelDocManager::VantorelDocManager()
         wxEVT_MENU, [](wxCommandEvent&) {}, wxID_PRINT_SETUP);
     Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, wxID_REVERT);
     Register();
+    AddFilter(this);
+}
+
+VantorelDocManager::~VantorelDocManager()
+{
+    RemoveFilter(this);
 }
 
 wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxString& path, long,
@@ -136,7 +183,7 @@ wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxSt
 
     std::error_code ignored;
     if (!std::filesystem::exists(NativePath(path), ignored)) {
-        wxMessageBox(_("Sorry, could not open this file."), FileErrorTitle(),
+        wxMessageBox(_("Sorry, could not open this file."), ErrorTitle(),
                      wxOK | wxICON_EXCLAMATION);
         path.clear();
         return nullptr;
@@ -160,14 +207,29 @@ wxWindow* VantorelDocManager::FrameInUse()
     const wxDocManager* manager = GetDocumentManager();
     const wxView* view = manager ? manager->GetCurrentView() : nullptr;
     wxWindow* frame = view ? view->GetFrame() : nullptr;
-    if (frame && frame->IsShown() && !wxTheApp->IsScheduledForDestruction(frame))
-        return frame;
-    return nullptr;
+    return Stands(frame) ? frame : nullptr;
 }
 
+wxWindow* VantorelDocManager::WindowInFront()
+{
+    if (wxTopLevelWindow* active = ActiveFrame())
+        return active;
+    const auto* manager = dynamic_cast<const VantorelDocManager*>(GetDocumentManager());
+    if (manager && Stands(manager->mInFront))
+        return manager->mInFront;
+    if (wxWindow* frame = FrameInUse())
+        return frame;
+    return wxTheApp->GetTopWindow();
+}
+
+// Once the first dialog has closed, no frame is active until the window manager has made one so:
+// a box that follows it keeps the frame that was in front before.
 int VantorelDocManager::Enter(wxDialog*)
 {
-    ++mOpenDialogs;
+    if (mOpenDialogs++ == 0) {
+        if (wxTopLevelWindow* active = ActiveFrame())
+            mInFront = active;
+    }
     return wxID_NONE;
 }
 
@@ -176,9 +238,21 @@ void VantorelDocManager::Exit(wxDialog* dialog)
 {
     if (--mOpenDialogs > 0)
         return;
-    if (ChoseUndecodableName(dialog))
-        wxMessageBox(_("Sorry, a file whose name is not valid UTF-8 cannot be opened or saved."),
-                     FileErrorTitle(), wxOK | wxICON_EXCLAMATION);
-    if (auto* frame = dynamic_cast<wxTopLevelWindow*>(FrameInUse()))
-        frame->Raise();
+    TakeNameOfEntryListed(dialog);
+    if (ChoseUndecodableFolder(dialog))
+        RefuseUndecodableName(nullptr);
+    if (Stands(mInFront))
+        mInFront->Raise();
+}
+
+// A file dialog reports its answer as a press of OK before it closes; refused, it stays open.
+int VantorelDocManager::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_BUTTON || event.GetId() != wxID_OK)
+        return Event_Skip;
+    auto* files = dynamic_cast<wxFileDialog*>(event.GetEventObject());
+    if (!files || !ChoosesUndecodableName(*files))
+        return Event_Skip;
+    RefuseUndecodableName(files);
+    return Event_Processed;
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <wx/docview.h>
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 // Offers every file in File > Open, and tells its kind from its name or else its first bytes.
 //
 // It also watches every dialog of the program. A dialog that has no parent of its own goes to
 // the workspace, and once it closes the window manager would leave the workspace over the
-// documents: so the document in use comes back in front. When a file dialog is answered with a
-// name that is not valid UTF-8, the user is told that such a file cannot be opened or saved.
-class VantorelDocManager : public wxDocManager, private wxModalDialogHook {
+// documents: so the window that was in front when the dialog opened comes back in front. A file
+// dialog answered with a name that is not valid UTF-8 says that such a file cannot be opened or
+// saved, and stays open for another choice; a folder dialog says so once it has closed.
+class VantorelDocManager : public wxDocManager, private wxModalDialogHook, private wxEventFilter {
 public:
     VantorelDocManager();
+    ~VantorelDocManager() override;
 
     wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,
                                       long flags, bool save = false) override;
@@ -20,9 +25,15 @@ public:
     // The frame of the document last in use, while it stands; null if there is none.
     static wxWindow* FrameInUse();
 
+    // The frame that the user is in; while a dialog is open, the one that was in front when the
+    // first of them opened. Else the frame of the document in use, else the workspace.
+    static wxWindow* WindowInFront();
+
 private:
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
+    int FilterEvent(wxEvent& event) override;
 
     int mOpenDialogs = 0;
+    wxWeakRef<wxTopLevelWindow> mInFront;
 };

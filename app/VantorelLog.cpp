@@ -2,7 +2,6 @@
 
 #include "app/VantorelDocManager.h"
 
-#include <wx/app.h>
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -19,14 +18,6 @@ constexpr size_t kMaxMessagesShown = 20;
 // words. Its title bar, margins and button take the height of about ten lines.
 constexpr int kWrapCharacters = 50;
 constexpr int kLinesOfTheBox = 10;
-
-// The frame of the document last in use, while it stands; else the workspace.
-wxWindow* DialogParent()
-{
-    if (wxWindow* frame = VantorelDocManager::FrameInUse())
-        return frame;
-    return wxTheApp->GetTopWindow(); // the workspace while it stands
-}
 
 // How many of the last messages a box over `parent` can show and still fit in the work area of
 // its screen, with a line to say that the others are left out; at least one.
@@ -63,14 +54,14 @@ VantorelLog::VantorelLog()
 
 void VantorelLog::DoShowSingleLogMessage(const wxString& message, const wxString& title, int style)
 {
-    ShowBox(message, title, style, DialogParent());
+    ShowBox(message, title, style, VantorelDocManager::WindowInFront());
 }
 
 // The framework's own dialog for several messages would take the workspace for its parent.
 void VantorelLog::DoShowMultipleLogMessages(const wxArrayString& messages, const wxArrayInt&,
                                             const wxArrayLong&, const wxString& title, int style)
 {
-    wxWindow* parent = DialogParent();
+    wxWindow* parent = VantorelDocManager::WindowInFront();
     const size_t first = messages.size() - MessagesThatFit(messages, parent);
     wxString text;
     if (first > 0)

@@ -10,10 +10,16 @@
 #include <unistd.h>
 #endif
 
+#ifdef __WXGTK__
+#include <gio/gio.h>
+#endif
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -245,16 +251,75 @@ void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer)
     stream.write(reinterpret_cast<const char*>(buffer.Data()), buffer.Size());
 }
 
-bool HoldsUndecodedName(const wxString& path)
+#ifdef __WXGTK__
+
+namespace {
+
+// The name under which GTK's file dialogs list the entry.
+std::string ListedName(const fs::path& entry)
 {
-    constexpr wchar_t kReplacementCharacter = 0xFFFD;
-    return path.find(kReplacementCharacter) != wxString::npos;
+    std::string name;
+    GFile* file = g_file_new_for_path(entry.c_str());
+    if (GFileInfo* info =
+            g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_DISPLAY_NAME,
+                              G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, nullptr)) {
+        if (const char* shown = g_file_info_get_display_name(info))
+            name = shown;
+        g_object_unref(info);
+    }
+    g_object_unref(file);
+    return name;
+}
+
+} // namespace
+
+std::vector<fs::path> EntriesListedAs(const wxString& path)
+{
+    // Only a name with the note holds it, and no other name is listed so.
+    constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+    const fs::path chosen = NativePath(path);
+    const std::string listing = chosen.filename().native();
+    std::vector<fs::path> entries;
+    std::error_code error;
+    if (listing.find(kReplacementCharacter) == std::string::npos ||
+        fs::symlink_status(chosen, error).type() != fs::file_type::not_found)
+        return entries;
+
+    const fs::path folder = chosen.has_parent_path() ? chosen.parent_path() : ".";
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& candidate = entry->path();
+        const bool noted =
+            !HasUtf8Name(candidate) ||
+            candidate.filename().native().find(kReplacementCharacter) != std::string::npos;
+        if (noted && ListedName(candidate) == listing)
+            entries.push_back(candidate);
+    }
+    return entries;
+}
+
+#else
+
+std::vector<fs::path> EntriesListedAs(const wxString&)
+{
+    return {};
+}
+
+#endif
+
+bool HasUtf8Name(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    return wxConvUTF8.ToWChar(nullptr, 0, name.data(), name.size()) != wxCONV_FAILED;
 }
 
 std::error_code SaveFile(const wxString& path, const std::function<void(std::ostream&)>& write)
 {
-    if (HoldsUndecodedName(path))
-        return std::make_error_code(std::errc::illegal_byte_sequence);
+    if (const std::vector<fs::path> listed = EntriesListedAs(path); !listed.empty()) {
+        const bool undecodable = !std::ranges::all_of(listed, HasUtf8Name);
+        return std::make_error_code(undecodable ? std::errc::illegal_byte_sequence
+                                                : std::errc::file_exists);
+    }
     const fs::path target = FollowLinks(NativePath(path));
     if (const std::error_code error = CheckReplaceable(target))
         return error;

@@ -35,15 +35,20 @@ std::optional<std::uint32_t> StreamLength(std::istream& stream);
 
 void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
 
-// Whether the path holds the replacement character, which stands in a name that could not be
-// decoded, as a file dialog shows one that is not valid UTF-8.
-bool HoldsUndecodedName(const wxString& path);
+// The entries of the path's folder that a file dialog lists under the path's last name, when no
+// entry has that name itself. GTK lists a name that is not valid UTF-8, or that holds the
+// replacement character, with a note after it; a save dialog answered with its button gives that
+// listing back as the name chosen.
+std::vector<std::filesystem::path> EntriesListedAs(const wxString& path);
+
+// Whether the last part of the path is valid UTF-8.
+bool HasUtf8Name(const std::filesystem::path& path);
 
 // Replaces the file at `path` by what `write` produces, or leaves it exactly as it was and returns
 // the reason. `write` fails the stream if its format cannot hold the contents. The file keeps its
-// permissions, a symbolic link is written through, and a read-only file is refused. So is a path
-// that HoldsUndecodedName: it would make a new file beside the one that was meant. Nothing is
-// logged.
+// permissions, a symbolic link is written through, and a read-only file is refused. So is a name
+// that a file dialog lists for another entry (EntriesListedAs): it would make a new file beside the
+// one that was meant. Nothing is logged.
 [[nodiscard]] std::error_code SaveFile(const wxString& path,
                                        const std::function<void(std::ostream&)>& write);
 [[nodiscard]] std::error_code SaveFile(const wxString& path, const GenericEndianBuffer& contents);

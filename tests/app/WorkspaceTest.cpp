@@ -120,12 +120,14 @@ TEST_F(Workspace, TheDocumentComesBackInFrontOnceABoxOrAFileDialogCloses)
 
     {
         SCOPED_TRACE("the box of an unknown format, answered");
-        mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
+        mFolder.Write("Junk", Bytes().Text("7 bytes")); // selected, as it comes first
+        Manager().SetLastDirectory(mFolder.Path());
+        mDialogs.PressOnScreen(WXK_RETURN);
         mDialogs.ShowBoxes();
         ChooseMenu(frame, wxID_OPEN);
         EXPECT_THAT(mDialogs.TakeMessages(),
                     ElementsAre("Open File: Sorry, the format for this file is unknown."));
-        EXPECT_EQ(mDialogs.TakeScreens().size(), 1u);
+        EXPECT_EQ(mDialogs.TakeScreens().size(), 2u);
         WaitUntil(documentInFront);
     }
     {
@@ -149,22 +151,56 @@ TEST_F(Workspace, TheDocumentComesBackInFrontOnceABoxOrAFileDialogCloses)
     }
 }
 
-// GTK lists such a name as "... (invalid encoding)", and hands the program no name for it.
-TEST_F(Workspace, ANameThatIsNotUtf8IsRefusedWithAReason)
+// A box over the workspace leaves the workspace in front, where the window manager would leave it
+// too, rather than bring up the document last in use.
+TEST_F(Workspace, ABoxLeavesInFrontTheWindowThatWasBefore)
 {
-    const std::string latin1Name = "caf\xe9.shpA";
-    mFolder.Write(latin1Name, Bytes().Text("7 bytes"));
+    wxFrame* frame = FrameOf(Open("Sample.phys", Bytes::WrittenBy(WritePhysicsSample)));
+    WaitUntil([&] { return AboveTheWorkspace(frame->GetTitle()); });
+    BringToFront(GetMainFrame());
+
+    mDialogs.ShowBoxes();
+    ChooseMenu(GetMainFrame(), wxID_ABOUT);
+    EXPECT_THAT(mDialogs.TakeScreens(),
+                ElementsAre(ElementsAre("Sample.phys", "Vantorel Workspace", "About Vantorel")));
+    WaitUntil([&] { return GetMainFrame()->IsActive() || frame->IsActive(); });
+    Settle();
+    EXPECT_TRUE(GetMainFrame()->IsActive());
+    EXPECT_FALSE(AboveTheWorkspace(frame->GetTitle()));
+}
+
+// GTK lists a name that is not valid UTF-8 as "... (invalid encoding)", and hands the program no
+// name for it. It lists a valid name that holds the replacement character in the same way, but
+// hands over its name.
+TEST_F(Workspace, ANameIsRefusedOnlyIfItIsNotUtf8)
+{
+    mFolder.Write("caf\xe9.shpA", Bytes().Text("7 bytes"));
     mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
     ChooseMenu(GetMainFrame(), wxID_OPEN); // remembers the folder
     mDialogs.TakeMessages();
 
     mFolder.Run("rm no-dot");
-    mDialogs.PressOnScreen(WXK_RETURN); // opens the only file, which is selected
+    mDialogs.PressOnScreen(WXK_RETURN, WXK_ESCAPE); // the only file is selected
     ChooseMenu(GetMainFrame(), wxID_OPEN);
     EXPECT_THAT(mDialogs.TakeMessages(),
-                ElementsAre(HasSubstr("Sorry, a file whose name is not valid UTF-8 cannot be "
-                                      "opened or saved.")));
+                ElementsAre("Vantorel Error: Sorry, a file whose name is not valid UTF-8 cannot be "
+                            "opened or saved."));
+    EXPECT_EQ(mDialogs.TakeScreens().size(), 2u) << "the file dialog did not stay open";
     EXPECT_TRUE(Manager().GetDocuments().empty());
+
+    const Bytes sample = Bytes::WrittenBy(WritePhysicsSample);
+    mFolder.Run("rm caf*");
+    mFolder.Write("odd\xEF\xBF\xBDname.phys", sample);
+    mDialogs.PressOnScreen(WXK_RETURN);
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    ASSERT_EQ(Manager().GetDocuments().size(), 1u);
+
+    auto* document = dynamic_cast<wxDocument*>(Manager().GetDocuments().front());
+    document->Modify(true);
+    ChooseMenu(FrameOf(document), wxID_SAVE);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), sample);
 }
 
 } // namespace

@@ -60,15 +60,29 @@ TEST_F(Files, AWriterThatGivesUpLeavesTheOldFile)
 TEST_F(Files, WhatMustNotBeReplacedIsRefused)
 {
     mFolder.Run("chmod 444 work && mkdir folder && mkfifo pipe && ln -s loop loop");
-    // The last is how a file dialog shows a name that is not UTF-8: saving under it would leave the
-    // file meant as it was, beside a new one.
-    for (const char* name : {"work", "folder", "pipe", "loop", "missing/work",
-                             "caf\xEF\xBF\xBD.shpA (invalid encoding)"})
+    for (const char* name : {"work", "folder", "pipe", "loop", "missing/work"})
         EXPECT_TRUE(Save(name, "new")) << name;
     for (const char* name : {"folder", "pipe", "loop"})
         EXPECT_FALSE(ReadWholeFile(mFolder.Path(name))) << name;
     mFolder.Run("rmdir folder && test -p pipe && test -L loop && rm pipe loop");
     ExpectOnlyTheOldFile();
+}
+
+// A file dialog lists both names as "...\uFFFD.shpA (invalid encoding)", and a save dialog may give
+// that back: saving under it would leave the file meant as it was, beside a new one.
+TEST_F(Files, ANameIsRefusedOnlyAsTheListingOfAnother)
+{
+    mFolder.Run("rm work && printf old > 'caf\xe9.shpA' && printf old > 'odd\xEF\xBF\xBD.shpA'");
+    EXPECT_EQ(Save("caf\xEF\xBF\xBD.shpA (invalid encoding)", "new"),
+              std::errc::illegal_byte_sequence);
+    EXPECT_EQ(Save("odd\xEF\xBF\xBD.shpA (invalid encoding)", "new"), std::errc::file_exists);
+    EXPECT_EQ(mFolder.List().size(), 2u);
+
+    EXPECT_FALSE(Save("odd\xEF\xBF\xBD.shpA", "new"));
+    EXPECT_FALSE(Save("new\xEF\xBF\xBD.shpA (invalid encoding)", "born"));
+    EXPECT_EQ(mFolder.Run("cat 'odd\xEF\xBF\xBD.shpA' 'new\xEF\xBF\xBD.shpA (invalid encoding)'")
+                  .String(),
+              "newborn");
 }
 
 } // namespace

@@ -96,17 +96,19 @@ std::vector<Framing> Dialogs::TakeFramings()
     return std::exchange(mFramings, {});
 }
 
-void Dialogs::PressOnScreen(int key)
+void Dialogs::PressOnScreen(int key, int keyAfterBox)
 {
-    mKeyForNext = key;
+    mKeysForNext = {key};
+    if (keyAfterBox)
+        mKeysForNext.push_back(keyAfterBox);
 }
 
 int Dialogs::Enter(wxDialog* dialog)
 {
     if (!mShown.empty() && mShown.back().box == dialog)
         return wxID_NONE; // a file dialog is shown through its base class as well
-    if (const int key = std::exchange(mKeyForNext, 0)) {
-        mShown.push_back({dialog, TitleOf(dialog), "", key});
+    if (!mKeysForNext.empty()) {
+        mShown.push_back({dialog, TitleOf(dialog), "", std::exchange(mKeysForNext, {})});
         mTimer.Start(kLookInterval);
         return wxID_NONE;
     }
@@ -144,21 +146,26 @@ void Dialogs::LookAtScreen()
     if (mShown.empty())
         return;
     ShownBox& shown = mShown.back();
-    if (shown.looks < 0)
+    if (shown.keys.empty())
         return; // answered; waiting for it to close
     const std::vector<std::string> screen = WindowsFromBottom();
-    const bool inFront = !screen.empty() && screen.back() == shown.title;
-    if (!inFront && ++shown.looks < kLooks)
+    const bool ready = !screen.empty() && screen.back() == shown.title &&
+                       mMessages.size() >= shown.messagesBeforeKey;
+    if (!ready && ++shown.looks < kLooks)
         return;
     if (!shown.message.empty())
         mMessages.push_back(shown.message);
-    if (inFront) {
+    if (ready) {
         mScreens.push_back(screen);
         if (const std::optional<Framing> framing = FramingOf(shown.title))
             mFramings.push_back(*framing);
     } else {
-        ADD_FAILURE() << "the box \"" << shown.title << "\" is not in front";
+        ADD_FAILURE() << "the box \"" << shown.title << "\" is not in front"
+                      << (shown.messagesBeforeKey > 0 ? " after a box of its own" : "");
     }
-    shown.looks = -1;
-    wxUIActionSimulator().Char(shown.key);
+    shown.looks = 0;
+    shown.messagesBeforeKey = mMessages.size() + 1;
+    const int key = shown.keys.front();
+    shown.keys.erase(shown.keys.begin());
+    wxUIActionSimulator().Char(key);
 }

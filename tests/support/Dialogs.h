@@ -39,8 +39,9 @@ public:
     std::vector<Framing> TakeFramings();
 
     // Lets the next dialog, such as a file dialog, really open, and once it is in front of all
-    // windows, presses the key there: WXK_ESCAPE cancels it.
-    void PressOnScreen(int key);
+    // windows, presses the key there: WXK_ESCAPE cancels it. The second key is pressed once the
+    // dialog has answered the first with a message box and is in front again.
+    void PressOnScreen(int key, int keyAfterBox = 0);
 
 private:
     int Enter(wxDialog* dialog) override;
@@ -54,13 +55,14 @@ private:
         wxDialog* box;
         std::string title;
         std::string message; // empty for a dialog that is not a message box
-        int key = WXK_RETURN;
+        std::vector<int> keys{WXK_RETURN};
         int looks = 0;
+        std::size_t messagesBeforeKey = 0; // a key waits until there are more
     };
     bool mShowBoxes = false;
     std::vector<ShownBox> mShown; // nested, the innermost last
     std::vector<std::vector<std::string>> mScreens;
     std::vector<Framing> mFramings;
-    int mKeyForNext = 0; // none
+    std::vector<int> mKeysForNext;
     wxTimer mTimer;
 };
