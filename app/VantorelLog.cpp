@@ -1,6 +1,7 @@
 #include "app/VantorelLog.h"
 
 #include "app/VantorelDocManager.h"
+#include "common/LeftOutMessages.h"
 
 #include <wx/dcscreen.h>
 #include <wx/display.h>
@@ -8,6 +9,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,13 @@ size_t MessagesThatFit(const wxArrayString& messages, const wxWindow* parent)
     return std::max<size_t>(shown, 1);
 }
 
+wxString LeftOutNote(size_t count)
+{
+    return wxString::Format(wxPLURAL("(%zu earlier message is left out.)",
+                                     "(%zu earlier messages are left out.)", count),
+                            count);
+}
+
 } // namespace
 
 VantorelLog::VantorelLog()
@@ -52,9 +61,20 @@ VantorelLog::VantorelLog()
     Register();
 }
 
+void VantorelLog::DoLogRecord(wxLogLevel level, const wxString& message,
+                              const wxLogRecordInfo& info)
+{
+    if (const std::size_t count = LeftOutIn(info))
+        mLeftOut += count;
+    else
+        wxLogGui::DoLogRecord(level, message, info);
+}
+
 void VantorelLog::DoShowSingleLogMessage(const wxString& message, const wxString& title, int style)
 {
-    ShowBox(message, title, style, VantorelDocManager::WindowInFront());
+    const std::size_t leftOut = std::exchange(mLeftOut, 0);
+    ShowBox(leftOut > 0 ? LeftOutNote(leftOut) + "\n" + message : message, title, style,
+            VantorelDocManager::WindowInFront());
 }
 
 // The framework's own dialog for several messages would take the workspace for its parent.
@@ -63,12 +83,10 @@ void VantorelLog::DoShowMultipleLogMessages(const wxArrayString& messages, const
 {
     wxWindow* parent = VantorelDocManager::WindowInFront();
     const size_t first = messages.size() - MessagesThatFit(messages, parent);
+    const size_t leftOut = first + std::exchange(mLeftOut, 0);
     wxString text;
-    if (first > 0)
-        text << wxString::Format(wxPLURAL("(%zu earlier message is left out.)",
-                                          "(%zu earlier messages are left out.)", first),
-                                 first)
-             << "\n";
+    if (leftOut > 0)
+        text << LeftOutNote(leftOut) << "\n";
     for (size_t i = first; i < messages.size(); ++i)
         text << messages[i] << (i + 1 < messages.size() ? "\n" : "");
     ShowBox(text, title, style, parent);

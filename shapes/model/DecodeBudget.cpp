@@ -1,5 +1,7 @@
 #include "shapes/model/DecodeBudget.h"
 
+#include "common/LeftOutMessages.h"
+
 #include <wx/log.h>
 
 namespace {
@@ -13,6 +15,24 @@ constexpr std::int64_t kCostPerElement = 128;
 DecodeBudget::DecodeBudget(std::int64_t inputSize)
     : mLimit(kAllowance + kAllowancePerInputByte * inputSize)
 {
+}
+
+DecodeBudget::~DecodeBudget()
+{
+    if (mWarningsHeldBack > 0)
+        LogLeftOut(wxLOG_Error, mWarningsHeldBack,
+                   wxString::Format("[ShapesChunk] %zu more such messages are left out",
+                                    mWarningsHeldBack));
+}
+
+bool DecodeBudget::SpendWarning()
+{
+    if (mWarningsLeft == 0) {
+        ++mWarningsHeldBack;
+        return false;
+    }
+    --mWarningsLeft;
+    return true;
 }
 
 bool DecodeBudget::Spend(std::int64_t bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Bounds the memory that one file, patch or clipboard payload may unpack to. Empty compressed
@@ -8,6 +9,10 @@
 class DecodeBudget {
 public:
     explicit DecodeBudget(std::int64_t inputSize);
+    DecodeBudget(const DecodeBudget&) = delete;
+    DecodeBudget& operator=(const DecodeBudget&) = delete;
+    // Logs how many messages SpendWarning held back, so that the log can count them.
+    ~DecodeBudget();
 
     // Accounts for one element with that many bytes of content, before they are allocated. Logs an
     // error and returns false when that is more than is left.
@@ -18,10 +23,11 @@ public:
 
     // Accounts for a message about an element that loads all the same; false once there have been
     // so many that more would only keep the user waiting.
-    bool SpendWarning() { return mWarningsLeft-- > 0; }
+    bool SpendWarning();
 
 private:
     std::int64_t mLimit;
     std::int64_t mSpent = 0;
     int mWarningsLeft = 100;
+    std::size_t mWarningsHeldBack = 0;
 };
