@@ -23,9 +23,20 @@ gint ReadStored(GtkSpinButton*, gdouble* value, gpointer spin)
 NumberSpin::NumberSpin(wxWindow* parent, wxWindowID id) : wxSpinCtrl(parent, id, "0")
 {
 #ifdef __WXGTK__
-    g_signal_connect(GetHandle(), "input", G_CALLBACK(ReadStored), this);
+    mHandlers = {
+        g_signal_connect(GetHandle(), "input", G_CALLBACK(ReadStored), this),
+    };
 #endif
     Bind(wxEVT_KILL_FOCUS, &NumberSpin::OnKillFocus, this);
+}
+
+// The widget outlives this part of the control, and GTK may read its text while it goes.
+NumberSpin::~NumberSpin()
+{
+#ifdef __WXGTK__
+    for (const gulong handler : mHandlers)
+        g_signal_handler_disconnect(GetHandle(), handler);
+#endif
 }
 
 void NumberSpin::ShowStored(int stored, int min, int max)

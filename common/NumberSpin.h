@@ -2,6 +2,8 @@
 
 #include <wx/spinctrl.h>
 
+#include <array>
+
 // A spin control for a number that goes into the record at each keystroke, under the rule of a
 // stored field: it is marked while its text is not what the record holds, and shows the stored
 // number once it is left. GTK reads the text into the control's number when the focus leaves it, on
@@ -12,6 +14,7 @@
 class NumberSpin : public wxSpinCtrl {
 public:
     NumberSpin(wxWindow* parent, wxWindowID id);
+    ~NumberSpin() override;
 
     int Stored() const { return mStored; }
 
@@ -26,4 +29,5 @@ private:
     void OnKillFocus(wxFocusEvent& event);
 
     int mStored = 0;
+    std::array<unsigned long, 1> mHandlers{}; // of GTK's signals, which name this control
 };
