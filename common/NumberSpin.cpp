@@ -8,23 +8,30 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 
-namespace {
+struct NumberSpin::Gtk {
+    // By the time GTK reads the text, each keystroke has been stored or refused.
+    static gboolean Input(GtkSpinButton*, gdouble* value, gpointer spin)
+    {
+        *value = static_cast<const NumberSpin*>(spin)->mStored;
+        return TRUE;
+    }
 
-// By the time GTK reads the text, each keystroke has been stored or refused.
-gint ReadStored(GtkSpinButton*, gdouble* value, gpointer spin)
-{
-    *value = static_cast<const NumberSpin*>(spin)->Stored();
-    return TRUE;
-}
-
-} // namespace
+    // At the wheel, GTK steps from the number it last read, which may be older than the typed one;
+    // at the keys and the arrows, it reads the text first.
+    static gboolean Scroll(GtkWidget* button, GdkEvent*, gpointer)
+    {
+        gtk_spin_button_update(GTK_SPIN_BUTTON(button));
+        return FALSE;
+    }
+};
 #endif
 
 NumberSpin::NumberSpin(wxWindow* parent, wxWindowID id) : wxSpinCtrl(parent, id, "0")
 {
 #ifdef __WXGTK__
     mHandlers = {
-        g_signal_connect(GetHandle(), "input", G_CALLBACK(ReadStored), this),
+        g_signal_connect(GetHandle(), "input", G_CALLBACK(Gtk::Input), this),
+        g_signal_connect(GetHandle(), "scroll-event", G_CALLBACK(Gtk::Scroll), nullptr),
     };
 #endif
     Bind(wxEVT_KILL_FOCUS, &NumberSpin::OnKillFocus, this);

@@ -9,8 +9,8 @@
 // number once it is left. GTK reads the text into the control's number when the focus leaves it, on
 // Enter and before a step, and would put the nearest end of the range in place of a number outside
 // it; here it reads the stored number instead, so that nothing goes into the record that was not
-// typed or stepped to. A step is reported as an edit of the text, and GetValue is the stored
-// number.
+// typed or stepped to. Keys, arrows and the wheel all step from the stored number. A step is
+// reported as an edit of the text, and GetValue is the stored number.
 class NumberSpin : public wxSpinCtrl {
 public:
     NumberSpin(wxWindow* parent, wxWindowID id);
@@ -26,8 +26,10 @@ public:
     void AfterEdit(int stored);
 
 private:
+    struct Gtk;
+
     void OnKillFocus(wxFocusEvent& event);
 
     int mStored = 0;
-    std::array<unsigned long, 1> mHandlers{}; // of GTK's signals, which name this control
+    std::array<unsigned long, 2> mHandlers{}; // of GTK's signals, which name this control
 };

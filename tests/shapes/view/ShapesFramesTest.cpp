@@ -74,6 +74,22 @@ TEST_F(ShapesFrames, ATypedBitmapIndexCountsAtOnce)
     ExpectSaves(mExpected);
 }
 
+// The wheel arrives as it does from a mouse, through the X server and GTK, which steps from the
+// number it read last: here the 2 that the frame showed, rather than the typed 0.
+TEST_F(ShapesFrames, TheWheelStepsFromATypedBitmapIndex)
+{
+    auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);
+    MoveFocus(spin);
+    mFolder.Run("xdotool key ctrl+a 0");
+    WaitUntil([this] { return mDocument->IsModified(); });
+    const wxPoint over = spin->GetScreenRect().GetPosition() + wxPoint(10, spin->GetSize().y / 2);
+    mFolder.Run(wxString::Format("xdotool mousemove %d %d click 5", over.x, over.y).utf8_string());
+    WaitUntil([spin] { return spin->GetTextValue() != "0"; });
+
+    mExpected.frames[1].PadTo(6).U16({-1, 1, 2, 3, 4, -10, 20, 20, 0, 20, -20}).PadTo(36);
+    ExpectSaves(mExpected);
+}
+
 TEST_F(ShapesFrames, ANumberThatIsNotStoredIsMarkedUntilTheFieldIsLeft)
 {
     ExpectMarkedUntilLeft(Control(FIELD_ORIGIN_X), {{"1x"}, true, TextOf(FIELD_ORIGIN_X)},
