@@ -18,9 +18,13 @@ public:
 
     int Stored() const { return mStored; }
 
-    // Shows the stored number, without an edit event and without the mark. The arrows step within
-    // [min, max], widened to hold the stored number, which is shown as it is.
+    // Shows the stored number, without an edit event and without the mark. It is shown as it is
+    // even outside [min, max], and may be typed again until another is shown; a step stays within
+    // [min, max], and one from outside goes to its nearest end.
     void ShowStored(int stored, int min, int max);
+
+    // Whether a typed number may go into the record: one of [min, max], or the one shown last.
+    bool Accepts(int number) const;
 
     // After an edit, the number stored now: the control is marked unless its text reads as that.
     void AfterEdit(int stored);
@@ -31,5 +35,8 @@ private:
     void OnKillFocus(wxFocusEvent& event);
 
     int mStored = 0;
-    std::array<unsigned long, 2> mHandlers{}; // of GTK's signals, which name this control
+    int mShown = 0;
+    int mMin = 0;
+    int mMax = 0;
+    std::array<unsigned long, 3> mHandlers{}; // of GTK's signals, which name this control
 };

@@ -123,15 +123,15 @@ void ShapesView::ShowBitmapIndex(const ShapesFrame& frame)
 }
 
 // The spin control reports a typed number only when it loses the focus, which is too late for
-// Ctrl+S or a click on another frame; a step of its arrows comes as text too. The range of the
-// control reaches a stored index that names no bitmap, so that one can be kept and stepped from.
+// Ctrl+S or a click on another frame; a step of its arrows comes as text too. A stored index that
+// names no bitmap may be kept, or typed again, while the frame is shown.
 void ShapesView::BitmapIndexTyped(wxCommandEvent& event)
 {
     const ShapesFrame* frame = mFrameView->GetFrame();
     if (!frame)
         return;
     const auto index = ParseInteger(event.GetString());
-    if (index && *index >= mBitmapIndexSpin->GetMin() && *index <= mBitmapIndexSpin->GetMax())
+    if (index && mBitmapIndexSpin->Accepts(*index))
         SetBitmapIndex(*index);
     mBitmapIndexSpin->AfterEdit(frame->mBitmapIndex);
 }

@@ -140,6 +140,34 @@ TEST_F(ShapesFrames, AStoredIndexOfNoBitmapIsShownAsItIs)
     EXPECT_EQ(Saved(*mDocument), ShapesFile(mExpected));
 }
 
+// Only -1 to 2 and the stored index may go in, though the control's range has to reach 99.
+TEST_F(ShapesFrames, AStoredIndexOfNoBitmapLetsInNoOtherOne)
+{
+    mExpected.frames[1].Put16(6, 99);
+    OpenAt(FRAMES, mExpected);
+    SelectThumbnail<FrameBrowser>(1);
+    auto* spin = Find<wxSpinCtrl>(mFrame, SPIN_BITMAP_INDEX);
+    MoveFocus(spin);
+    mFolder.Run("xdotool key ctrl+a 5 0");
+    WaitUntil([spin] { return spin->GetTextValue() == "50"; });
+    EXPECT_TRUE(MarkedNotStored(spin));
+    EXPECT_FALSE(mDocument->IsModified());
+
+    // The index that the frame held may be typed again, and a step from it goes to the nearest
+    // bitmap, whichever way it goes.
+    for (const char* key : {"Down", "Up"}) {
+        mFolder.Run("xdotool key ctrl+a 9 9");
+        WaitUntil([spin] { return spin->GetTextValue() == "99" && !MarkedNotStored(spin); });
+        mFolder.Run(std::string("xdotool key ") + key);
+        WaitUntil([spin] { return spin->GetTextValue() != "99"; });
+        EXPECT_EQ(spin->GetTextValue().utf8_string(), std::string("2")) << key;
+        EXPECT_FALSE(MarkedNotStored(spin)) << key;
+    }
+    // Without a bitmap, the frame had the chunk's scale factor of 5.
+    mExpected.frames[1].PadTo(6).U16({2, 1, 2, 3, 4, -5, 10, 10, 0, 10, -10}).PadTo(36);
+    ExpectSaves(mExpected);
+}
+
 TEST_F(ShapesFrames, FramesAreDeletedAndAdded)
 {
     Menu(wxID_DELETE);
