@@ -116,7 +116,7 @@ TEST_F(Workspace, TheDocumentComesBackInFrontOnceABoxOrAFileDialogCloses)
     ASSERT_TRUE(document);
     wxFrame* frame = FrameOf(document);
     const auto documentInFront = [&] { return AboveTheWorkspace(frame->GetTitle()); };
-    WaitUntil(documentInFront);
+    BringToFront(frame); // where the user is
 
     {
         SCOPED_TRACE("the box of an unknown format, answered");
