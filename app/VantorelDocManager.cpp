@@ -112,23 +112,35 @@ bool ChoosesUndecodableName(const wxFileDialog& dialog)
     return !listed.empty() && (listed.size() > 1 || !HasUtf8Name(listed.front()));
 }
 
-// Puts the name of the entry meant in place of its listing, once the dialog has closed: until then
-// GTK would read the name from its own field again.
-void TakeNameOfEntryListed(wxDialog* dialog)
+// Once a file or folder dialog has closed with a listing, puts the name of the entry meant in its
+// place: until then GTK would read the name from its own field again. A folder dialog also closes
+// with a name that is not valid UTF-8, as an empty path or as the listing; this then leaves the
+// path empty, as if cancelled, and returns true.
+bool TakeNameOfEntryChosen(wxDialog* dialog)
 {
+    if (dialog->GetReturnCode() != wxID_OK)
+        return false;
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files || files->GetReturnCode() != wxID_OK || files->HasFlag(wxFD_MULTIPLE))
-        return;
-    const std::vector<std::filesystem::path> listed = EntriesListedAs(files->GetPath());
-    if (listed.size() == 1 && HasUtf8Name(listed.front()))
-        files->SetPath(wxString::FromUTF8(listed.front().string()));
-}
+    auto* folders = dynamic_cast<wxDirDialog*>(dialog);
+    if (!(files && !files->HasFlag(wxFD_MULTIPLE)) && !folders)
+        return false;
+    const wxString path = files ? files->GetPath() : folders->GetPath();
+    const auto setPath = [&](const wxString& chosen) {
+        if (files)
+            files->SetPath(chosen);
+        else // wxGTK's own would move the closed chooser, not change the answer
+            folders->wxDirDialogBase::SetPath(chosen);
+    };
 
-// A folder dialog gives an empty path for such a folder, and closes.
-bool ChoseUndecodableFolder(const wxDialog* dialog)
-{
-    const auto* folders = dynamic_cast<const wxDirDialog*>(dialog);
-    return folders && folders->GetReturnCode() == wxID_OK && folders->GetPath().empty();
+    const std::vector<std::filesystem::path> listed = EntriesListedAs(path);
+    if (listed.size() == 1 && HasUtf8Name(listed.front())) {
+        setPath(wxString::FromUTF8(listed.front().string()));
+        return false;
+    }
+    if (!folders || (!path.empty() && listed.empty()))
+        return false;
+    setPath("");
+    return true;
 }
 
 // The frame that the user is in, unless a dialog has the focus.
@@ -238,9 +250,8 @@ void VantorelDocManager::Exit(wxDialog* dialog)
 {
     if (--mOpenDialogs > 0)
         return;
-    TakeNameOfEntryListed(dialog);
-    if (ChoseUndecodableFolder(dialog))
-        RefuseUndecodableName(nullptr);
+    if (TakeNameOfEntryChosen(dialog))
+        RefuseUndecodableName(Stands(mInFront) ? mInFront.get() : nullptr);
     if (Stands(mInFront))
         mInFront->Raise();
 }

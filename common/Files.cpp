@@ -277,7 +277,9 @@ std::vector<fs::path> EntriesListedAs(const wxString& path)
 {
     // Only a name with the note holds it, and no other name is listed so.
     constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-    const fs::path chosen = NativePath(path);
+    fs::path chosen = NativePath(path);
+    if (!chosen.has_filename()) // a folder, with the separator after it
+        chosen = chosen.parent_path();
     const std::string listing = chosen.filename().native();
     std::vector<fs::path> entries;
     std::error_code error;

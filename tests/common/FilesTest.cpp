@@ -77,6 +77,9 @@ TEST_F(Files, ANameIsRefusedOnlyAsTheListingOfAnother)
               std::errc::illegal_byte_sequence);
     EXPECT_EQ(Save("odd\xEF\xBF\xBD.shpA (invalid encoding)", "new"), std::errc::file_exists);
     EXPECT_EQ(mFolder.List().size(), 2u);
+    mFolder.Run("mkdir 'dir\xEF\xBF\xBD'");
+    EXPECT_THAT(EntriesListedAs(mFolder.Path("dir\xEF\xBF\xBD (invalid encoding)/")),
+                ElementsAre(mFolder.Path("dir\xEF\xBF\xBD").utf8_string()));
 
     EXPECT_FALSE(Save("odd\xEF\xBF\xBD.shpA", "new"));
     EXPECT_FALSE(Save("new\xEF\xBF\xBD.shpA (invalid encoding)", "born"));
