@@ -14,7 +14,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::StartsWith;
 
 using Workspace = WindowTest;
