@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,48 +99,42 @@ void RefuseUndecodableName(wxWindow* parent)
 }
 
 // GTK lists a name that is not valid UTF-8 with a note after it, and so one that holds the
-// replacement character. Picked in an open dialog, or with Return in a save dialog, an entry whose
-// name is not valid UTF-8 gives an empty path; picked in a save dialog with its button, any such
-// entry gives the name as listed.
-bool ChoosesUndecodableName(const wxFileDialog& dialog)
+// replacement character. An entry whose name is not valid UTF-8 comes back as an empty path, or,
+// when it was taken from the name field, as its listing; so may another listed entry. This is the
+// name of the entry meant by a dialog's answer, or nothing if that name is not valid UTF-8.
+std::optional<wxString> EntryMeant(const wxString& answer)
 {
-    if (dialog.HasFlag(wxFD_MULTIPLE))
-        return false;
-    const wxString path = dialog.GetPath();
-    if (path.empty())
-        return true;
-    const std::vector<std::filesystem::path> listed = EntriesListedAs(path);
-    return !listed.empty() && (listed.size() > 1 || !HasUtf8Name(listed.front()));
+    if (answer.empty())
+        return std::nullopt;
+    const std::vector<std::filesystem::path> listed = EntriesListedAs(answer);
+    if (listed.empty())
+        return answer;
+    if (listed.size() == 1 && HasUtf8Name(listed.front()))
+        return wxString::FromUTF8(listed.front().string());
+    return std::nullopt;
 }
 
-// Once a file or folder dialog has closed with a listing, puts the name of the entry meant in its
-// place: until then GTK would read the name from its own field again. A folder dialog also closes
-// with a name that is not valid UTF-8, as an empty path or as the listing; this then leaves the
-// path empty, as if cancelled, and returns true.
-bool TakeNameOfEntryChosen(wxDialog* dialog)
+// Once a file or folder dialog has closed, puts the name of the entry meant in place of a listing:
+// until then GTK would read the name from its own field again. A file dialog does not close with a
+// name that is not valid UTF-8, but a folder dialog does: its answer then becomes empty, as if it
+// had been cancelled, and this returns false.
+bool TakeEntryMeant(wxDialog* dialog)
 {
     if (dialog->GetReturnCode() != wxID_OK)
-        return false;
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    auto* folders = dynamic_cast<wxDirDialog*>(dialog);
-    if (!(files && !files->HasFlag(wxFD_MULTIPLE)) && !folders)
-        return false;
-    const wxString path = files ? files->GetPath() : folders->GetPath();
-    const auto setPath = [&](const wxString& chosen) {
-        if (files)
-            files->SetPath(chosen);
-        else // wxGTK's own would move the closed chooser, not change the answer
-            folders->wxDirDialogBase::SetPath(chosen);
-    };
-
-    const std::vector<std::filesystem::path> listed = EntriesListedAs(path);
-    if (listed.size() == 1 && HasUtf8Name(listed.front())) {
-        setPath(wxString::FromUTF8(listed.front().string()));
-        return false;
+        return true;
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        files && !files->HasFlag(wxFD_MULTIPLE)) {
+        const std::optional<wxString> meant = EntryMeant(files->GetPath());
+        if (meant && *meant != files->GetPath())
+            files->SetPath(*meant);
+        return true;
     }
-    if (!folders || (!path.empty() && listed.empty()))
-        return false;
-    setPath("");
+    if (auto* folders = dynamic_cast<wxDirDialog*>(dialog)) {
+        const std::optional<wxString> meant = EntryMeant(folders->GetPath());
+        if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
+            folders->wxDirDialogBase::SetPath(meant.value_or(""));
+        return meant.has_value();
+    }
     return true;
 }
 
@@ -250,7 +245,7 @@ void VantorelDocManager::Exit(wxDialog* dialog)
 {
     if (--mOpenDialogs > 0)
         return;
-    if (TakeNameOfEntryChosen(dialog))
+    if (!TakeEntryMeant(dialog))
         RefuseUndecodableName(Stands(mInFront) ? mInFront.get() : nullptr);
     if (Stands(mInFront))
         mInFront->Raise();
@@ -262,7 +257,7 @@ int VantorelDocManager::FilterEvent(wxEvent& event)
     if (event.GetEventType() != wxEVT_BUTTON || event.GetId() != wxID_OK)
         return Event_Skip;
     auto* files = dynamic_cast<wxFileDialog*>(event.GetEventObject());
-    if (!files || !ChoosesUndecodableName(*files))
+    if (!files || files->HasFlag(wxFD_MULTIPLE) || EntryMeant(files->GetPath()))
         return Event_Skip;
     RefuseUndecodableName(files);
     return Event_Processed;
