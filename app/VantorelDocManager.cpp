@@ -154,6 +154,15 @@ bool Stands(wxWindow* window)
     return window && window->IsShown() && !wxTheApp->IsScheduledForDestruction(window);
 }
 
+// The frame of the document last in use, while it stands; null if there is none.
+wxWindow* FrameInUse()
+{
+    const wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxView* view = manager ? manager->GetCurrentView() : nullptr;
+    wxWindow* frame = view ? view->GetFrame() : nullptr;
+    return Stands(frame) ? frame : nullptr;
+}
+
 wxDocTemplate* FindTemplate(const wxDocTemplateVector& templates, const wxString& description)
 {
     for (wxDocTemplate* candidate : templates) {
@@ -207,14 +216,6 @@ wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxSt
 wxDocTemplate* VantorelDocManager::FindTemplateForPath(const wxString& path)
 {
     return ::FindTemplate(GetTemplatesVector(), KindOfFile(path));
-}
-
-wxWindow* VantorelDocManager::FrameInUse()
-{
-    const wxDocManager* manager = GetDocumentManager();
-    const wxView* view = manager ? manager->GetCurrentView() : nullptr;
-    wxWindow* frame = view ? view->GetFrame() : nullptr;
-    return Stands(frame) ? frame : nullptr;
 }
 
 wxWindow* VantorelDocManager::WindowInFront()

@@ -22,9 +22,6 @@ public:
                                       long flags, bool save = false) override;
     wxDocTemplate* FindTemplateForPath(const wxString& path) override;
 
-    // The frame of the document last in use, while it stands; null if there is none.
-    static wxWindow* FrameInUse();
-
     // The frame that the user is in; while a dialog is open, the one that was in front when the
     // first of them opened. Else the frame of the document in use, else the workspace.
     static wxWindow* WindowInFront();

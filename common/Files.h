@@ -37,8 +37,8 @@ void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
 
 // The entries of the path's folder that a file dialog lists under the path's last name, when no
 // entry has that name itself. GTK lists a name that is not valid UTF-8, or that holds the
-// replacement character, with a note after it; a save dialog answered with its button gives that
-// listing back as the name chosen.
+// replacement character, with a note after it; a save dialog answered with its button, or a folder
+// dialog through its location field, gives that listing back as the name chosen.
 std::vector<std::filesystem::path> EntriesListedAs(const wxString& path);
 
 // Whether the last part of the path is valid UTF-8.

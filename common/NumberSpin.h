@@ -16,8 +16,6 @@ public:
     NumberSpin(wxWindow* parent, wxWindowID id);
     ~NumberSpin() override;
 
-    int Stored() const { return mStored; }
-
     // Shows the stored number, without an edit event and without the mark. It is shown as it is
     // even outside [min, max], and may be typed again until another is shown; a step stays within
     // [min, max], and one from outside goes to its nearest end.
