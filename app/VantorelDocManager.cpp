@@ -9,8 +9,14 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -114,29 +120,102 @@ std::optional<wxString> EntryMeant(const wxString& answer)
     return std::nullopt;
 }
 
-// Once a file or folder dialog has closed, puts the name of the entry meant in place of a listing:
-// until then GTK would read the name from its own field again. A file dialog does not close with a
-// name that is not valid UTF-8, but a folder dialog does: its answer then becomes empty, as if it
-// had been cancelled, and this returns false.
-bool TakeEntryMeant(wxDialog* dialog)
+// A folder dialog closes with the name that GTK answered. Once it has, a listing gives way to the
+// name of the entry meant; a name that is not valid UTF-8 empties the answer, as if the dialog had
+// been cancelled, and this returns false.
+bool TakeFolderMeant(wxDialog* dialog)
 {
-    if (dialog->GetReturnCode() != wxID_OK)
+    auto* folders = dynamic_cast<wxDirDialog*>(dialog);
+    if (!folders || dialog->GetReturnCode() != wxID_OK)
         return true;
-    if (auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        files && !files->HasFlag(wxFD_MULTIPLE)) {
-        const std::optional<wxString> meant = EntryMeant(files->GetPath());
-        if (meant && *meant != files->GetPath())
-            files->SetPath(*meant);
-        return true;
-    }
-    if (auto* folders = dynamic_cast<wxDirDialog*>(dialog)) {
-        const std::optional<wxString> meant = EntryMeant(folders->GetPath());
-        if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
-            folders->wxDirDialogBase::SetPath(meant.value_or(""));
-        return meant.has_value();
-    }
-    return true;
+    const std::optional<wxString> meant = EntryMeant(folders->GetPath());
+    if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
+        folders->wxDirDialogBase::SetPath(meant.value_or(""));
+    return meant.has_value();
 }
+
+#ifdef __WXGTK__
+
+bool IsAcceptance(int response)
+{
+    return response == GTK_RESPONSE_ACCEPT || response == GTK_RESPONSE_OK ||
+           response == GTK_RESPONSE_YES || response == GTK_RESPONSE_APPLY;
+}
+
+// The shown text field of the dialog whose text ends with the listing, or null.
+GtkEntry* FieldEndingIn(GtkWidget* widget, const std::string& listing)
+{
+    if (!gtk_widget_get_mapped(widget))
+        return nullptr;
+    if (GTK_IS_ENTRY(widget)) {
+        const std::string_view text = gtk_entry_get_text(GTK_ENTRY(widget));
+        return text.ends_with(listing) ? GTK_ENTRY(widget) : nullptr;
+    }
+    if (!GTK_IS_CONTAINER(widget))
+        return nullptr;
+    struct Search {
+        const std::string& listing;
+        GtkEntry* found = nullptr;
+    } search{listing};
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) {
+            auto* search = static_cast<Search*>(data);
+            if (!search->found)
+                search->found = FieldEndingIn(child, search->listing);
+        },
+        &search);
+    return search.found;
+}
+
+// Runs when a dialog answers, before the file dialog's own handler looks for the file chosen. GTK
+// lists some names with a note after them (EntriesListedAs), completes a typed name into that
+// listing, and puts it in the name field when its row is clicked; it would then look for the
+// listing, and the dialog would answer with it once closed. The name of the entry meant takes the
+// listing's place in the field, so that GTK looks in the folder that was typed and asks about that
+// entry, as it would for any other name. A name that is not valid UTF-8 is left for the dialog's
+// OK to refuse.
+gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    GObject* dialog = G_OBJECT(g_value_get_object(&values[0]));
+    if (!GTK_IS_FILE_CHOOSER(dialog) || !IsAcceptance(g_value_get_int(&values[1])) ||
+        gtk_file_chooser_get_select_multiple(GTK_FILE_CHOOSER(dialog)))
+        return TRUE;
+    gchar* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+    const wxString answer = chosen ? wxString::FromUTF8(chosen) : wxString();
+    g_free(chosen);
+    const std::optional<wxString> meant = EntryMeant(answer);
+    if (!meant)
+        return TRUE;
+
+    std::filesystem::path entry = NativePath(*meant);
+    if (!entry.has_filename()) // a folder, with the separator after it
+        entry = entry.parent_path();
+    const std::string listing = ListedName(entry);
+    if (listing.empty() || listing == entry.filename().native())
+        return TRUE;
+    if (GtkEntry* field = FieldEndingIn(GTK_WIDGET(dialog), listing)) {
+        std::string text = gtk_entry_get_text(field);
+        text.replace(text.size() - listing.size(), listing.size(), entry.filename().native());
+        // As if typed, with the cursor after it; but the field's completion would put the
+        // listing back, and is not told.
+        GtkEntryCompletion* completion = gtk_entry_get_completion(field);
+        const auto byCompletion = static_cast<GSignalMatchType>(G_SIGNAL_MATCH_DATA);
+        if (completion)
+            g_signal_handlers_block_matched(field, byCompletion, 0, 0, nullptr, nullptr,
+                                            completion);
+        g_object_freeze_notify(G_OBJECT(field));
+        gtk_entry_set_text(field, text.c_str());
+        gtk_editable_set_position(GTK_EDITABLE(field), -1);
+        g_object_thaw_notify(G_OBJECT(field));
+        if (completion)
+            g_signal_handlers_unblock_matched(field, byCompletion, 0, 0, nullptr, nullptr,
+                                              completion);
+    }
+    return TRUE; // stays for the next dialog
+}
+
+#endif
 
 // The frame that the user is in, unless a dialog has the focus.
 wxTopLevelWindow* ActiveFrame()
@@ -182,10 +261,20 @@ VantorelDocManager::VantorelDocManager()
     Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, wxID_REVERT);
     Register();
     AddFilter(this);
+#ifdef __WXGTK__
+    gpointer dialogs = g_type_class_ref(GTK_TYPE_DIALOG); // whose class makes the signal
+    mResponseSignal = g_signal_lookup("response", GTK_TYPE_DIALOG);
+    mResponseHook =
+        g_signal_add_emission_hook(mResponseSignal, 0, PutEntryMeantInField, nullptr, nullptr);
+    g_type_class_unref(dialogs);
+#endif
 }
 
 VantorelDocManager::~VantorelDocManager()
 {
+#ifdef __WXGTK__
+    g_signal_remove_emission_hook(mResponseSignal, mResponseHook);
+#endif
     RemoveFilter(this);
 }
 
@@ -246,7 +335,7 @@ void VantorelDocManager::Exit(wxDialog* dialog)
 {
     if (--mOpenDialogs > 0)
         return;
-    if (!TakeEntryMeant(dialog))
+    if (!TakeFolderMeant(dialog))
         RefuseUndecodableName(Stands(mInFront) ? mInFront.get() : nullptr);
     if (Stands(mInFront))
         mInFront->Raise();

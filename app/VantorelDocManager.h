@@ -32,5 +32,9 @@ private:
     int FilterEvent(wxEvent& event) override;
 
     int mOpenDialogs = 0;
+#ifdef __WXGTK__
+    unsigned mResponseSignal = 0;
+    unsigned long mResponseHook = 0;
+#endif
     wxWeakRef<wxTopLevelWindow> mInFront;
 };

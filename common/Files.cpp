@@ -253,9 +253,6 @@ void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer)
 
 #ifdef __WXGTK__
 
-namespace {
-
-// The name under which GTK's file dialogs list the entry.
 std::string ListedName(const fs::path& entry)
 {
     std::string name;
@@ -270,8 +267,6 @@ std::string ListedName(const fs::path& entry)
     g_object_unref(file);
     return name;
 }
-
-} // namespace
 
 std::vector<fs::path> EntriesListedAs(const wxString& path)
 {
@@ -301,6 +296,11 @@ std::vector<fs::path> EntriesListedAs(const wxString& path)
 }
 
 #else
+
+std::string ListedName(const fs::path& entry)
+{
+    return entry.filename().string();
+}
 
 std::vector<fs::path> EntriesListedAs(const wxString&)
 {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -34,6 +35,9 @@ std::optional<std::uint32_t> StreamLength(std::istream& stream);
                               GenericEndianBuffer& buffer);
 
 void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
+
+// The name under which a file dialog lists the entry; empty if it cannot be looked up.
+std::string ListedName(const std::filesystem::path& entry);
 
 // The entries of the path's folder that a file dialog lists under the path's last name, when no
 // entry has that name itself. GTK lists a name that is not valid UTF-8, or that holds the
