@@ -91,11 +91,11 @@ wxString KindOfFile(const wxString& path)
     return {};
 }
 
-// As the log titles its errors.
+// The application's name as the framework derives it: the base name of the program file.
 wxString ErrorTitle()
 {
-    const wxString name = wxTheApp->GetAppDisplayName();
-    return name.empty() ? _("File error") : wxString::Format(_("%s Error"), name);
+    const wxString name = wxTheApp->GetAppName();
+    return name.empty() ? _("File error") : name;
 }
 
 void RefuseUndecodableName(wxWindow* parent)

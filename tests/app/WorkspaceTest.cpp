@@ -182,7 +182,7 @@ TEST_F(Workspace, ANameIsRefusedOnlyIfItIsNotUtf8)
     mDialogs.PressOnScreen(WXK_RETURN, WXK_ESCAPE); // the only file is selected
     ChooseMenu(GetMainFrame(), wxID_OPEN);
     EXPECT_THAT(mDialogs.TakeMessages(),
-                ElementsAre("Vantorel Error: Sorry, a file whose name is not valid UTF-8 cannot be "
+                ElementsAre("vantorel: Sorry, a file whose name is not valid UTF-8 cannot be "
                             "opened or saved."));
     EXPECT_EQ(mDialogs.TakeScreens().size(), 2u) << "the file dialog did not stay open";
     EXPECT_TRUE(Manager().GetDocuments().empty());

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
-// The framework without its windows.
+// The framework without its windows. Nor does it get the caller's display: without a session bus,
+// a library would start one for that display, which outlives the test.
 class ModelEnvironment : public testing::Environment {
-    void SetUp() override { ASSERT_TRUE(wxInitialize()); }
+    void SetUp() override
+    {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        ASSERT_TRUE(wxInitialize());
+    }
     void TearDown() override { wxUninitialize(); }
 };
 
