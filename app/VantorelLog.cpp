@@ -49,9 +49,9 @@ size_t MessagesThatFit(const wxArrayString& messages, const wxWindow* parent)
 
 wxString LeftOutNote(size_t count)
 {
-    return wxString::Format(wxPLURAL("(%zu earlier message is left out.)",
-                                     "(%zu earlier messages are left out.)", count),
-                            count);
+    return wxString::Format(
+        wxPLURAL("(%zu other message is left out.)", "(%zu other messages are left out.)", count),
+        count);
 }
 
 } // namespace

@@ -41,8 +41,8 @@ std::string ListedName(const std::filesystem::path& entry);
 
 // The entries of the path's folder that a file dialog lists under the path's last name, when no
 // entry has that name itself. GTK lists a name that is not valid UTF-8, or that holds the
-// replacement character, with a note after it; a save dialog answered with its button, or a folder
-// dialog through its location field, gives that listing back as the name chosen.
+// replacement character, with a note after it, and its name field may hold that listing when the
+// dialog answers.
 std::vector<std::filesystem::path> EntriesListedAs(const wxString& path);
 
 // Whether the last part of the path is valid UTF-8.

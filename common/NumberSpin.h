@@ -36,5 +36,5 @@ private:
     int mShown = 0;
     int mMin = 0;
     int mMax = 0;
-    std::array<unsigned long, 3> mHandlers{}; // of GTK's signals, which name this control
+    std::array<unsigned long, 3> mHandlers{}; // of GTK's signals; two of them name this control
 };

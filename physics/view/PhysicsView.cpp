@@ -101,8 +101,17 @@ void ReportFocusOfChild(GtkContainer*, GtkWidget* child, gpointer parent)
 void ReportEveryFocus(wxWindow* parent)
 {
 #ifdef __WXGTK3__
-    if (GtkWidget* container = parent->GetHandle(); GTK_IS_CONTAINER(container))
+    GtkWidget* container = parent->GetHandle();
+    if (!GTK_IS_CONTAINER(container))
+        return;
+    const gulong handler =
         g_signal_connect(container, "set-focus-child", G_CALLBACK(ReportFocusOfChild), parent);
+    // The widget may outlive the window that the handler names.
+    parent->Bind(wxEVT_DESTROY, [parent, container, handler](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == parent)
+            g_signal_handler_disconnect(container, handler);
+        event.Skip();
+    });
 #endif
 }
 

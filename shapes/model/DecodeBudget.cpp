@@ -21,7 +21,7 @@ DecodeBudget::~DecodeBudget()
 {
     if (mWarningsHeldBack > 0)
         LogLeftOut(wxLOG_Error, mWarningsHeldBack,
-                   wxString::Format("[ShapesChunk] %zu more such messages are left out",
+                   wxString::Format("[ShapesSequence] %zu more such messages are left out",
                                     mWarningsHeldBack));
 }
 

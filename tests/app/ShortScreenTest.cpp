@@ -27,7 +27,7 @@ TEST_F(ShortScreen, ABoxOfManyMessagesFitsInTheWorkArea)
 
     const std::vector<std::string> messages = mDialogs.TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_THAT(messages[0], HasSubstr("earlier messages are left out.)\n[ShapesSequence] Unknown "
+    EXPECT_THAT(messages[0], HasSubstr("other messages are left out.)\n[ShapesSequence] Unknown "
                                        "sequence type 7, don't know the number of views\n"));
     const std::vector<Framing> boxes = mDialogs.TakeFramings();
     ASSERT_EQ(boxes.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(ShortScreen, ABoxCountsEveryMessageThatItLeavesOut)
     std::string note;
     box.ignore(1) >> leftOut;
     std::getline(box, note);
-    EXPECT_EQ(note, " earlier messages are left out.)");
+    EXPECT_EQ(note, " other messages are left out.)");
     std::size_t shown = 0;
     for (std::string line; std::getline(box, line); ++shown)
         EXPECT_EQ(line, "[ShapesSequence] Unknown sequence type 7, don't know the number of views");

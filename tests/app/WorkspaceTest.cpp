@@ -5,6 +5,7 @@
 #include "tools/samples/PhysicsSample.h"
 
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -200,6 +201,23 @@ TEST_F(Workspace, ANameIsRefusedOnlyIfItIsNotUtf8)
     ChooseMenu(FrameOf(document), wxID_SAVE);
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), sample);
+}
+
+// GTK's location field completes a pasted or typed name that holds the replacement character into
+// its listing, which names no file.
+TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
+{
+    const wxString path =
+        mFolder.Write("odd\xEF\xBF\xBDname.phys", Bytes::WrittenBy(WritePhysicsSample));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(path));
+    wxTheClipboard->Close();
+
+    mDialogs.PressOnScreen({{'l', wxMOD_CONTROL}, {'v', wxMOD_CONTROL}, {WXK_RETURN}});
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    ASSERT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().front())->GetFilename(), path);
 }
 
 } // namespace

@@ -98,9 +98,16 @@ std::vector<Framing> Dialogs::TakeFramings()
 
 void Dialogs::PressOnScreen(int key, int keyAfterBox)
 {
-    mKeysForNext = {key};
+    mKeysForNext = {{key}};
     if (keyAfterBox)
-        mKeysForNext.push_back(keyAfterBox);
+        mKeysForNext.push_back({keyAfterBox});
+    mKeysAfterBoxes = true;
+}
+
+void Dialogs::PressOnScreen(const std::vector<Keystroke>& keys)
+{
+    mKeysForNext = keys;
+    mKeysAfterBoxes = false;
 }
 
 int Dialogs::Enter(wxDialog* dialog)
@@ -108,7 +115,11 @@ int Dialogs::Enter(wxDialog* dialog)
     if (!mShown.empty() && mShown.back().box == dialog)
         return wxID_NONE; // a file dialog is shown through its base class as well
     if (!mKeysForNext.empty()) {
-        mShown.push_back({dialog, TitleOf(dialog), "", std::exchange(mKeysForNext, {})});
+        mShown.push_back({.box = dialog,
+                          .title = TitleOf(dialog),
+                          .message = "",
+                          .keys = std::exchange(mKeysForNext, {}),
+                          .afterBoxes = mKeysAfterBoxes});
         mTimer.Start(kLookInterval);
         return wxID_NONE;
     }
@@ -146,8 +157,17 @@ void Dialogs::LookAtScreen()
     if (mShown.empty())
         return;
     ShownBox& shown = mShown.back();
-    if (shown.keys.empty())
-        return; // answered; waiting for it to close
+    if (shown.keys.empty()) { // answered; waiting for it to close
+        if (++shown.looks < kLooks)
+            return;
+        ADD_FAILURE() << "\"" << shown.title << "\" stays open after its last key";
+        shown.looks = 0;
+        if (shown.box->IsModal())
+            shown.box->EndModal(wxID_CANCEL);
+        else // a message box that GTK runs itself
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        return;
+    }
     const std::vector<std::string> screen = WindowsFromBottom();
     const bool ready = !screen.empty() && screen.back() == shown.title &&
                        mMessages.size() >= shown.messagesBeforeKey;
@@ -164,8 +184,8 @@ void Dialogs::LookAtScreen()
                       << (shown.messagesBeforeKey > 0 ? " after a box of its own" : "");
     }
     shown.looks = 0;
-    shown.messagesBeforeKey = mMessages.size() + 1;
-    const int key = shown.keys.front();
+    shown.messagesBeforeKey = mMessages.size() + (shown.afterBoxes ? 1 : 0);
+    const Keystroke key = shown.keys.front();
     shown.keys.erase(shown.keys.begin());
-    wxUIActionSimulator().Char(key);
+    wxUIActionSimulator().Char(key.key, key.modifiers);
 }

@@ -42,6 +42,12 @@ public:
     // windows, presses the key there: WXK_ESCAPE cancels it. The second key is pressed once the
     // dialog has answered the first with a message box and is in front again.
     void PressOnScreen(int key, int keyAfterBox = 0);
+    // As above, with each key pressed in turn while the dialog is in front.
+    struct Keystroke {
+        int key;
+        int modifiers = wxMOD_NONE;
+    };
+    void PressOnScreen(const std::vector<Keystroke>& keys);
 
 private:
     int Enter(wxDialog* dialog) override;
@@ -55,14 +61,16 @@ private:
         wxDialog* box;
         std::string title;
         std::string message; // empty for a dialog that is not a message box
-        std::vector<int> keys{WXK_RETURN};
+        std::vector<Keystroke> keys{{WXK_RETURN}};
         int looks = 0;
-        std::size_t messagesBeforeKey = 0; // a key waits until there are more
+        std::size_t messagesBeforeKey = 0; // a key waits until there are so many
+        bool afterBoxes = true;            // each key after the first waits for a box
     };
     bool mShowBoxes = false;
     std::vector<ShownBox> mShown; // nested, the innermost last
     std::vector<std::vector<std::string>> mScreens;
     std::vector<Framing> mFramings;
-    std::vector<int> mKeysForNext;
+    std::vector<Keystroke> mKeysForNext;
+    bool mKeysAfterBoxes = true;
     wxTimer mTimer;
 };
