@@ -168,6 +168,22 @@ GtkEntry* FieldEndingIn(GtkWidget* widget, const std::string& listing)
     return search.found;
 }
 
+// As if typed, with the cursor after it; but the field's completion would put the listing back,
+// and is not told.
+void PutText(GtkEntry* field, const std::string& text)
+{
+    GtkEntryCompletion* completion = gtk_entry_get_completion(field);
+    const auto byCompletion = static_cast<GSignalMatchType>(G_SIGNAL_MATCH_DATA);
+    if (completion)
+        g_signal_handlers_block_matched(field, byCompletion, 0, 0, nullptr, nullptr, completion);
+    g_object_freeze_notify(G_OBJECT(field));
+    gtk_entry_set_text(field, text.c_str());
+    gtk_editable_set_position(GTK_EDITABLE(field), -1);
+    g_object_thaw_notify(G_OBJECT(field));
+    if (completion)
+        g_signal_handlers_unblock_matched(field, byCompletion, 0, 0, nullptr, nullptr, completion);
+}
+
 // Runs when a dialog answers, before the file dialog's own handler looks for the file chosen. GTK
 // lists some names with a note after them (EntriesListedAs), completes a typed name into that
 // listing, and puts it in the name field when its row is clicked; it would then look for the
@@ -194,23 +210,14 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
     const std::string listing = ListedName(entry);
     if (listing.empty() || listing == entry.filename().native())
         return TRUE;
-    if (GtkEntry* field = FieldEndingIn(GTK_WIDGET(dialog), listing)) {
-        std::string text = gtk_entry_get_text(field);
-        text.replace(text.size() - listing.size(), listing.size(), entry.filename().native());
-        // As if typed, with the cursor after it; but the field's completion would put the
-        // listing back, and is not told.
-        GtkEntryCompletion* completion = gtk_entry_get_completion(field);
-        const auto byCompletion = static_cast<GSignalMatchType>(G_SIGNAL_MATCH_DATA);
-        if (completion)
-            g_signal_handlers_block_matched(field, byCompletion, 0, 0, nullptr, nullptr,
-                                            completion);
-        g_object_freeze_notify(G_OBJECT(field));
-        gtk_entry_set_text(field, text.c_str());
-        gtk_editable_set_position(GTK_EDITABLE(field), -1);
-        g_object_thaw_notify(G_OBJECT(field));
-        if (completion)
-            g_signal_handlers_unblock_matched(field, byCompletion, 0, 0, nullptr, nullptr,
-                                              completion);
+    // A folder's is completed with a separator after it.
+    for (const std::string& ending : {listing + G_DIR_SEPARATOR_S, listing}) {
+        if (GtkEntry* field = FieldEndingIn(GTK_WIDGET(dialog), ending)) {
+            std::string text = gtk_entry_get_text(field);
+            text.replace(text.size() - ending.size(), listing.size(), entry.filename().native());
+            PutText(field, text);
+            break;
+        }
     }
     return TRUE; // stays for the next dialog
 }
