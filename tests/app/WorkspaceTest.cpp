@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 using Workspace = WindowTest;
+using Clock = std::chrono::steady_clock;
 
 // Whether the window manager shows the window of that title above the workspace.
 bool AboveTheWorkspace(const wxString& title)
@@ -203,6 +205,13 @@ TEST_F(Workspace, ANameIsRefusedOnlyIfItIsNotUtf8)
     EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), sample);
 }
 
+// Once GTK has completed the name typed into that of its listing, such as
+// "odd\xEF\xBF\xBDname.phys (invalid encoding)".
+bool HoldsAListing(wxDialog* dialog)
+{
+    return dynamic_cast<wxFileDialog&>(*dialog).GetPath().EndsWith(" (invalid encoding)");
+}
+
 // GTK's location field completes a pasted or typed name that holds the replacement character into
 // its listing, which names no file.
 TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
@@ -213,11 +222,54 @@ TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
     wxTheClipboard->SetData(new wxTextDataObject(path));
     wxTheClipboard->Close();
 
-    mDialogs.PressOnScreen({{'l', wxMOD_CONTROL}, {'v', wxMOD_CONTROL}, {WXK_RETURN}});
+    mDialogs.PressOnScreen(
+        {{'l', wxMOD_CONTROL}, {'v', wxMOD_CONTROL}, {WXK_RETURN, {}, {}, HoldsAListing}});
     ChooseMenu(GetMainFrame(), wxID_OPEN);
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
     ASSERT_EQ(Manager().GetDocuments().size(), 1u);
     EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().front())->GetFilename(), path);
+}
+
+// GTK's completion follows what is typed once typing has paused for 300 ms.
+Dialogs::Keystroke AfterAPause(int key)
+{
+    return {key, wxMOD_NONE, std::nullopt,
+            [since = std::optional<Clock::time_point>()](wxDialog*) mutable {
+                if (!since)
+                    since = Clock::now();
+                return Clock::now() - *since > std::chrono::seconds(1);
+            }};
+}
+
+// Tab completes a name in a save dialog. GTK must ask before it replaces the entry meant, and
+// Cancel must leave the file whole.
+TEST_F(Workspace, ANameThatTheSaveDialogCompletesIntoItsListingIsAskedAboutAndReplaced)
+{
+    const Bytes before = Bytes().Text("the file that was there");
+    const wxString path = mFolder.Write("odd\xEF\xBF\xBDname.phys", before);
+    wxDocument* document = Open("Sample.phys", Bytes::WrittenBy(WritePhysicsSample));
+    ASSERT_TRUE(document);
+    const std::vector<Dialogs::Keystroke> typed = {{'a', wxMOD_CONTROL},
+                                                   {'o'},
+                                                   {'d'},
+                                                   {'d'},
+                                                   AfterAPause(WXK_TAB),
+                                                   {WXK_RETURN, {}, {}, HoldsAListing}};
+    const auto then = [&](std::vector<Dialogs::Keystroke> keys) {
+        keys.insert(keys.begin(), typed.begin(), typed.end());
+        return keys;
+    };
+
+    mDialogs.PressOnScreen(then({{WXK_ESCAPE, wxMOD_NONE, ""}, {WXK_ESCAPE}}));
+    ChooseMenu(FrameOf(document), wxID_SAVEAS);
+    EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), before);
+    EXPECT_EQ(document->GetFilename(), mFolder.Path("Sample.phys"));
+
+    mDialogs.PressOnScreen(then({{WXK_RETURN, wxMOD_NONE, ""}}));
+    ChooseMenu(FrameOf(document), wxID_SAVEAS);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    EXPECT_EQ(document->GetFilename(), path);
+    EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), Bytes::WrittenBy(WritePhysicsSample));
 }
 
 } // namespace

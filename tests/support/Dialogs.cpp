@@ -169,8 +169,11 @@ void Dialogs::LookAtScreen()
         return;
     }
     const std::vector<std::string> screen = WindowsFromBottom();
-    const bool ready = !screen.empty() && screen.back() == shown.title &&
-                       mMessages.size() >= shown.messagesBeforeKey;
+    const Keystroke& next = shown.keys.front();
+    const std::string& inFront = next.inFront.value_or(shown.title);
+    const bool front = !screen.empty() && screen.back() == inFront;
+    const bool ready = front && mMessages.size() >= shown.messagesBeforeKey &&
+                       (!next.ready || next.ready(shown.box));
     if (!ready && ++shown.looks < kLooks)
         return;
     if (!shown.message.empty())
@@ -180,7 +183,8 @@ void Dialogs::LookAtScreen()
         if (const std::optional<Framing> framing = FramingOf(shown.title))
             mFramings.push_back(*framing);
     } else {
-        ADD_FAILURE() << "the box \"" << shown.title << "\" is not in front"
+        ADD_FAILURE() << "the box \"" << inFront << "\" is "
+                      << (front ? "not ready for its key" : "not in front")
                       << (shown.messagesBeforeKey > 0 ? " after a box of its own" : "");
     }
     shown.looks = 0;

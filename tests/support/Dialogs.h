@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ public:
     // windows, presses the key there: WXK_ESCAPE cancels it. The second key is pressed once the
     // dialog has answered the first with a message box and is in front again.
     void PressOnScreen(int key, int keyAfterBox = 0);
-    // As above, with each key pressed in turn while the dialog is in front.
+    // As above, with each key pressed in turn while the dialog, or the window of the title given,
+    // is in front (GTK's own questions have an empty title), and once the dialog is `ready`.
     struct Keystroke {
         int key;
         int modifiers = wxMOD_NONE;
+        std::optional<std::string> inFront = std::nullopt;
+        std::function<bool(wxDialog*)> ready = nullptr;
     };
     void PressOnScreen(const std::vector<Keystroke>& keys);
 
