@@ -210,7 +210,7 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
     const std::string listing = ListedName(entry);
     if (listing.empty() || listing == entry.filename().native())
         return TRUE;
-    // A folder's is completed with a separator after it.
+    // GTK completes a folder's listing with a separator after it.
     for (const std::string& ending : {listing + G_DIR_SEPARATOR_S, listing}) {
         if (GtkEntry* field = FieldEndingIn(GTK_WIDGET(dialog), ending)) {
             std::string text = gtk_entry_get_text(field);

@@ -1,8 +1,7 @@
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -11,8 +10,8 @@ namespace {
 class ModelEnvironment : public testing::Environment {
     void SetUp() override
     {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
+        wxUnsetEnv("DISPLAY");
+        wxUnsetEnv("WAYLAND_DISPLAY");
         ASSERT_TRUE(wxInitialize());
     }
     void TearDown() override { wxUninitialize(); }
