@@ -230,7 +230,7 @@ TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
     EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().front())->GetFilename(), path);
 }
 
-// GTK's completion follows what is typed once typing has paused for 300 ms.
+// GTK's completion follows what is typed once typing has paused for 300 ms; a second leaves room.
 Dialogs::Keystroke AfterAPause(int key)
 {
     return {key, wxMOD_NONE, std::nullopt,

@@ -100,14 +100,12 @@ void Dialogs::PressOnScreen(int key, int keyAfterBox)
 {
     mKeysForNext = {{key}};
     if (keyAfterBox)
-        mKeysForNext.push_back({keyAfterBox});
-    mKeysAfterBoxes = true;
+        mKeysForNext.push_back({.key = keyAfterBox, .afterBox = true});
 }
 
 void Dialogs::PressOnScreen(const std::vector<Keystroke>& keys)
 {
     mKeysForNext = keys;
-    mKeysAfterBoxes = false;
 }
 
 int Dialogs::Enter(wxDialog* dialog)
@@ -118,8 +116,7 @@ int Dialogs::Enter(wxDialog* dialog)
         mShown.push_back({.box = dialog,
                           .title = TitleOf(dialog),
                           .message = "",
-                          .keys = std::exchange(mKeysForNext, {}),
-                          .afterBoxes = mKeysAfterBoxes});
+                          .keys = std::exchange(mKeysForNext, {})});
         mTimer.Start(kLookInterval);
         return wxID_NONE;
     }
@@ -172,7 +169,7 @@ void Dialogs::LookAtScreen()
     const Keystroke& next = shown.keys.front();
     const std::string& inFront = next.inFront.value_or(shown.title);
     const bool front = !screen.empty() && screen.back() == inFront;
-    const bool ready = front && mMessages.size() >= shown.messagesBeforeKey &&
+    const bool ready = front && (!next.afterBox || mMessages.size() > shown.messagesAtKey) &&
                        (!next.ready || next.ready(shown.box));
     if (!ready && ++shown.looks < kLooks)
         return;
@@ -185,10 +182,10 @@ void Dialogs::LookAtScreen()
     } else {
         ADD_FAILURE() << "the box \"" << inFront << "\" is "
                       << (front ? "not ready for its key" : "not in front")
-                      << (shown.messagesBeforeKey > 0 ? " after a box of its own" : "");
+                      << (next.afterBox ? " after a box of its own" : "");
     }
     shown.looks = 0;
-    shown.messagesBeforeKey = mMessages.size() + (shown.afterBoxes ? 1 : 0);
+    shown.messagesAtKey = mMessages.size();
     const Keystroke key = shown.keys.front();
     shown.keys.erase(shown.keys.begin());
     wxUIActionSimulator().Char(key.key, key.modifiers);

@@ -50,6 +50,7 @@ public:
         int modifiers = wxMOD_NONE;
         std::optional<std::string> inFront = std::nullopt;
         std::function<bool(wxDialog*)> ready = nullptr;
+        bool afterBox = false; // once a message box has come since the key before
     };
     void PressOnScreen(const std::vector<Keystroke>& keys);
 
@@ -67,14 +68,12 @@ private:
         std::string message; // empty for a dialog that is not a message box
         std::vector<Keystroke> keys{{WXK_RETURN}};
         int looks = 0;
-        std::size_t messagesBeforeKey = 0; // a key waits until there are so many
-        bool afterBoxes = true;            // each key after the first waits for a box
+        std::size_t messagesAtKey = 0; // when the key before was pressed
     };
     bool mShowBoxes = false;
     std::vector<ShownBox> mShown; // nested, the innermost last
     std::vector<std::vector<std::string>> mScreens;
     std::vector<Framing> mFramings;
     std::vector<Keystroke> mKeysForNext;
-    bool mKeysAfterBoxes = true;
     wxTimer mTimer;
 };
