@@ -136,6 +136,18 @@ bool TakeFolderMeant(wxDialog* dialog)
 
 #ifdef __WXGTK__
 
+// The name that the chooser answers with, as GTK has it: not always valid UTF-8. Nothing if no
+// entry is chosen, as when Return is pressed in an empty location field.
+std::optional<std::string> ChosenName(GtkFileChooser* chooser)
+{
+    gchar* chosen = gtk_file_chooser_get_filename(chooser);
+    if (!chosen)
+        return std::nullopt;
+    std::string name = chosen;
+    g_free(chosen);
+    return name;
+}
+
 bool IsAcceptance(int response)
 {
     return response == GTK_RESPONSE_ACCEPT || response == GTK_RESPONSE_OK ||
@@ -197,18 +209,19 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
     if (!GTK_IS_FILE_CHOOSER(dialog) || !IsAcceptance(g_value_get_int(&values[1])) ||
         gtk_file_chooser_get_select_multiple(GTK_FILE_CHOOSER(dialog)))
         return TRUE;
-    gchar* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
-    const wxString answer = chosen ? wxString::FromUTF8(chosen) : wxString();
-    g_free(chosen);
-    const std::optional<wxString> meant = EntryMeant(answer);
+    const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(dialog));
+    const std::optional<wxString> meant =
+        chosen ? EntryMeant(wxString::FromUTF8(*chosen)) : std::nullopt;
     if (!meant)
         return TRUE;
 
     std::filesystem::path entry = NativePath(*meant);
     if (!entry.has_filename()) // a folder, with the separator after it
         entry = entry.parent_path();
+    if (!ListedWithNote(entry)) // any other answer is GTK's to take as it stands
+        return TRUE;
     const std::string listing = ListedName(entry);
-    if (listing.empty() || listing == entry.filename().native())
+    if (listing.empty())
         return TRUE;
     // GTK completes a folder's listing with a separator after it.
     for (const std::string& ending : {listing + G_DIR_SEPARATOR_S, listing}) {

@@ -268,10 +268,17 @@ std::string ListedName(const fs::path& entry)
     return name;
 }
 
+// Only a name with the note holds it, and no other name is listed so.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+bool ListedWithNote(const fs::path& entry)
+{
+    return !HasUtf8Name(entry) ||
+           entry.filename().native().find(kReplacementCharacter) != std::string::npos;
+}
+
 std::vector<fs::path> EntriesListedAs(const wxString& path)
 {
-    // Only a name with the note holds it, and no other name is listed so.
-    constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
     fs::path chosen = NativePath(path);
     if (!chosen.has_filename()) // a folder, with the separator after it
         chosen = chosen.parent_path();
@@ -286,10 +293,7 @@ std::vector<fs::path> EntriesListedAs(const wxString& path)
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& candidate = entry->path();
-        const bool noted =
-            !HasUtf8Name(candidate) ||
-            candidate.filename().native().find(kReplacementCharacter) != std::string::npos;
-        if (noted && ListedName(candidate) == listing)
+        if (ListedWithNote(candidate) && ListedName(candidate) == listing)
             entries.push_back(candidate);
     }
     return entries;
@@ -300,6 +304,11 @@ std::vector<fs::path> EntriesListedAs(const wxString& path)
 std::string ListedName(const fs::path& entry)
 {
     return entry.filename().string();
+}
+
+bool ListedWithNote(const fs::path&)
+{
+    return false;
 }
 
 std::vector<fs::path> EntriesListedAs(const wxString&)

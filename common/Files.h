@@ -39,10 +39,13 @@ void WriteBuffer(std::ostream& stream, const GenericEndianBuffer& buffer);
 // The name under which a file dialog lists the entry; empty if it cannot be looked up.
 std::string ListedName(const std::filesystem::path& entry);
 
+// Whether a file dialog lists the entry with a note after its name, as GTK lists a name that is not
+// valid UTF-8 or that holds the replacement character. Any other entry is listed by its name, but
+// for the root, whose name is empty and which is shown as "/".
+bool ListedWithNote(const std::filesystem::path& entry);
+
 // The entries of the path's folder that a file dialog lists under the path's last name, when no
-// entry has that name itself. GTK lists a name that is not valid UTF-8, or that holds the
-// replacement character, with a note after it, and its name field may hold that listing when the
-// dialog answers.
+// entry has that name itself. Its name field may hold such a listing when the dialog answers.
 std::vector<std::filesystem::path> EntriesListedAs(const wxString& path);
 
 // Whether the last part of the path is valid UTF-8.

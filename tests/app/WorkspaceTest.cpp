@@ -231,9 +231,9 @@ TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
 }
 
 // GTK's completion follows what is typed once typing has paused for 300 ms; a second leaves room.
-Dialogs::Keystroke AfterAPause(int key)
+Dialogs::Keystroke AfterAPause(int key, int modifiers = wxMOD_NONE)
 {
-    return {key, wxMOD_NONE, std::nullopt,
+    return {key, modifiers, std::nullopt,
             [since = std::optional<Clock::time_point>()](wxDialog*) mutable {
                 if (!since)
                     since = Clock::now();
@@ -270,6 +270,30 @@ TEST_F(Workspace, ANameThatTheSaveDialogCompletesIntoItsListingIsAskedAboutAndRe
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
     EXPECT_EQ(document->GetFilename(), path);
     EXPECT_EQ(mFolder.Read("odd\xEF\xBF\xBDname.phys"), Bytes::WrittenBy(WritePhysicsSample));
+}
+
+// GIO lists the root as "/", though its last name is empty: no listing to put right. GTK must go
+// there, and take a path typed next from there.
+TEST_F(Workspace, TheRootTypedIntoTheFileDialogIsGoneTo)
+{
+    const wxString path = mFolder.Write("Sample.phys", Bytes::WrittenBy(WritePhysicsSample));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(path.Mid(1)));
+    wxTheClipboard->Close();
+
+    const auto takesThePath = [&](wxDialog* dialog) {
+        return dynamic_cast<wxFileDialog&>(*dialog).GetPath() == path;
+    };
+    mDialogs.PressOnScreen({{'l', wxMOD_CONTROL},
+                            {'/'},
+                            AfterAPause(WXK_RETURN),
+                            AfterAPause('l', wxMOD_CONTROL),
+                            {'v', wxMOD_CONTROL},
+                            {WXK_RETURN, {}, {}, takesThePath}});
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    ASSERT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().front())->GetFilename(), path);
 }
 
 } // namespace
