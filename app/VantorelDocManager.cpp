@@ -367,7 +367,18 @@ int VantorelDocManager::FilterEvent(wxEvent& event)
     if (event.GetEventType() != wxEVT_BUTTON || event.GetId() != wxID_OK)
         return Event_Skip;
     auto* files = dynamic_cast<wxFileDialog*>(event.GetEventObject());
-    if (!files || files->HasFlag(wxFD_MULTIPLE) || EntryMeant(files->GetPath()))
+    if (!files || files->HasFlag(wxFD_MULTIPLE))
+        return Event_Skip;
+#ifdef __WXGTK__
+    // wxWidgets gives back an empty path both for no entry and for a name that is not valid UTF-8.
+    const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(files->GetHandle()));
+    if (!chosen)
+        return Event_Processed; // nothing to open or save; the dialog stays for a choice
+    const wxString answer = wxString::FromUTF8(*chosen);
+#else
+    const wxString answer = files->GetPath();
+#endif
+    if (EntryMeant(answer))
         return Event_Skip;
     RefuseUndecodableName(files);
     return Event_Processed;

@@ -296,4 +296,24 @@ TEST_F(Workspace, TheRootTypedIntoTheFileDialogIsGoneTo)
     EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().front())->GetFilename(), path);
 }
 
+// With the location field emptied, GTK answers for the row that is selected, but names no entry.
+// That is no name to refuse: the dialog stays for a choice, and Escape then hides the field and
+// closes it.
+TEST_F(Workspace, AnAnswerThatNamesNothingOpensNothingAndSaysNothing)
+{
+    mFolder.Write("a.phys", Bytes::WrittenBy(WritePhysicsSample));
+    mFolder.Write("b.phys", Bytes::WrittenBy(WritePhysicsSample));
+    Manager().SetLastDirectory(mFolder.Path());
+
+    mDialogs.PressOnScreen({{'l', wxMOD_CONTROL},
+                            {'a', wxMOD_CONTROL},
+                            {WXK_BACK},
+                            AfterAPause(WXK_RETURN),
+                            AfterAPause(WXK_ESCAPE),
+                            {WXK_ESCAPE}});
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    EXPECT_TRUE(Manager().GetDocuments().empty());
+}
+
 } // namespace
