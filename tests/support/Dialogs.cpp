@@ -112,16 +112,18 @@ int Dialogs::Enter(wxDialog* dialog)
 {
     if (!mShown.empty() && mShown.back().box == dialog)
         return wxID_NONE; // a file dialog is shown through its base class as well
+    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    const std::string message =
+        box ? (box->GetCaption() + ": " + box->GetMessage()).utf8_string() : "";
     if (!mKeysForNext.empty()) {
         mShown.push_back({.box = dialog,
                           .title = TitleOf(dialog),
-                          .message = "",
+                          .message = message,
                           .keys = std::exchange(mKeysForNext, {})});
         mTimer.Start(kLookInterval);
         return wxID_NONE;
     }
-    if (const auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-        const std::string message = (box->GetCaption() + ": " + box->GetMessage()).utf8_string();
+    if (box) {
         if (mShowBoxes) {
             mShown.push_back({dialog, box->GetCaption().utf8_string(), message});
             mTimer.Start(kLookInterval);
@@ -142,8 +144,13 @@ int Dialogs::Enter(wxDialog* dialog)
 
 void Dialogs::Exit(wxDialog* dialog)
 {
-    if (!mShown.empty() && mShown.back().box == dialog)
+    if (!mShown.empty() && mShown.back().box == dialog) {
+        const ShownBox& shown = mShown.back();
+        if (!shown.keys.empty())
+            ADD_FAILURE() << "\"" << shown.title << "\" closed with " << shown.keys.size()
+                          << " of its keys left";
         mShown.pop_back();
+    }
     if (mShown.empty())
         mTimer.Stop();
 }
@@ -174,7 +181,7 @@ void Dialogs::LookAtScreen()
     if (!ready && ++shown.looks < kLooks)
         return;
     if (!shown.message.empty())
-        mMessages.push_back(shown.message);
+        mMessages.push_back(std::exchange(shown.message, {}));
     if (ready) {
         mScreens.push_back(screen);
         if (const std::optional<Framing> framing = FramingOf(shown.title))

@@ -41,7 +41,8 @@ public:
 
     // Lets the next dialog, such as a file dialog, really open, and once it is in front of all
     // windows, presses the key there: WXK_ESCAPE cancels it. The second key is pressed once the
-    // dialog has answered the first with a message box and is in front again.
+    // dialog has answered the first with a message box and is in front again. A dialog that closes
+    // before its last key fails the test.
     void PressOnScreen(int key, int keyAfterBox = 0);
     // As above, with each key pressed in turn while the dialog, or the window of the title given,
     // is in front (GTK's own questions have an empty title), and once the dialog is `ready`.
@@ -65,7 +66,7 @@ private:
     struct ShownBox {
         wxDialog* box;
         std::string title;
-        std::string message; // empty for a dialog that is not a message box
+        std::string message; // a message box's, until its first key; else empty
         std::vector<Keystroke> keys{{WXK_RETURN}};
         int looks = 0;
         std::size_t messagesAtKey = 0; // when the key before was pressed
