@@ -22,8 +22,9 @@ public:
                                       long flags, bool save = false) override;
     wxDocTemplate* FindTemplateForPath(const wxString& path) override;
 
-    // The frame that the user is in; while a dialog is open, the one that was in front when the
-    // first of them opened. Else the frame of the document in use, else the workspace.
+    // The frame that the user is in. While none is active, as while a dialog is open or once the
+    // last has closed, the one that was in front when the first of them opened, while it stands.
+    // Else the frame of the document in use, else the workspace.
     static wxWindow* WindowInFront();
 
 private:
