@@ -212,15 +212,23 @@ bool HoldsAListing(wxDialog* dialog)
     return dynamic_cast<wxFileDialog&>(*dialog).GetPath().EndsWith(" (invalid encoding)");
 }
 
+// For Ctrl+V; false if the clipboard cannot be opened.
+bool PutOnClipboard(const wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    return true;
+}
+
 // GTK's location field completes a pasted or typed name that holds the replacement character into
 // its listing, which names no file.
 TEST_F(Workspace, ANameThatTheFileDialogCompletesIntoItsListingOpens)
 {
     const wxString path =
         mFolder.Write("odd\xEF\xBF\xBDname.phys", Bytes::WrittenBy(WritePhysicsSample));
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(path));
-    wxTheClipboard->Close();
+    ASSERT_TRUE(PutOnClipboard(path));
 
     mDialogs.PressOnScreen(
         {{'l', wxMOD_CONTROL}, {'v', wxMOD_CONTROL}, {WXK_RETURN, {}, {}, HoldsAListing}});
@@ -277,9 +285,7 @@ TEST_F(Workspace, ANameThatTheSaveDialogCompletesIntoItsListingIsAskedAboutAndRe
 TEST_F(Workspace, TheRootTypedIntoTheFileDialogIsGoneTo)
 {
     const wxString path = mFolder.Write("Sample.phys", Bytes::WrittenBy(WritePhysicsSample));
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(path.Mid(1)));
-    wxTheClipboard->Close();
+    ASSERT_TRUE(PutOnClipboard(path.Mid(1)));
 
     const auto takesThePath = [&](wxDialog* dialog) {
         return dynamic_cast<wxFileDialog&>(*dialog).GetPath() == path;
