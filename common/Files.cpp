@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string_view>
 #include <tuple>
@@ -86,6 +87,38 @@ void CopyOwner(const fs::path& from, std::FILE* to)
 }
 
 #endif
+
+// The well-formed byte sequences of UTF-8, by their lead byte. The range of the second byte rules
+// out the overlong forms, the halves of surrogate pairs and what lies past U+10FFFF; every other
+// byte after the lead is a continuation byte. A sequence of a row encodes the characters after
+// those of the row before it, up to `lastCode`.
+struct Utf8Form {
+    std::uint8_t firstLead;
+    std::uint8_t lastLead;
+    std::size_t length;
+    std::uint8_t secondLow;
+    std::uint8_t secondHigh;
+    std::uint32_t lastCode;
+};
+
+constexpr std::uint8_t kContinuationLow = 0x80;
+constexpr std::uint8_t kContinuationHigh = 0xBF;
+constexpr Utf8Form kUtf8Forms[] = {
+    {0x01, 0x7F, 1, 0x00, 0x00, 0x7F},     // from U+0001: NUL ends a name, so none holds it
+    {0xC2, 0xDF, 2, 0x80, 0xBF, 0x7FF},    // from U+0080
+    {0xE0, 0xE0, 3, 0xA0, 0xBF, 0xFFF},    // from U+0800
+    {0xE1, 0xEC, 3, 0x80, 0xBF, 0xCFFF},   // from U+1000
+    {0xED, 0xED, 3, 0x80, 0x9F, 0xD7FF},   // from U+D000, up to the surrogates
+    {0xEE, 0xEF, 3, 0x80, 0xBF, 0xFFFF},   // from U+E000
+    {0xF0, 0xF0, 4, 0x90, 0xBF, 0x3FFFF},  // from U+10000
+    {0xF1, 0xF3, 4, 0x80, 0xBF, 0xFFFFF},  // from U+40000
+    {0xF4, 0xF4, 4, 0x80, 0x8F, 0x10FFFF}, // from U+100000
+};
+constexpr std::uint32_t kFirstSurrogate = 0xD800;
+constexpr std::uint32_t kLastSurrogate = 0xDFFF;
+constexpr std::uint32_t kLastCharacter = 0x10FFFF;
+constexpr int kBitsPerContinuation = 6;
+constexpr std::uint32_t kContinuationBits = 0x3F;
 
 std::error_code LastError()
 {
@@ -199,12 +232,63 @@ std::error_code CheckReplaceable(const fs::path& target)
 
 } // namespace
 
+bool IsUtf8(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<std::uint8_t>(bytes[at]);
+        const auto form = std::ranges::find_if(kUtf8Forms, [&](const Utf8Form& candidate) {
+            return lead >= candidate.firstLead && lead <= candidate.lastLead;
+        });
+        if (form == std::end(kUtf8Forms) || bytes.size() - at < form->length)
+            return false;
+        for (std::size_t next = 1; next < form->length; ++next) {
+            const auto byte = static_cast<std::uint8_t>(bytes[at + next]);
+            const bool second = next == 1;
+            if (byte < (second ? form->secondLow : kContinuationLow) ||
+                byte > (second ? form->secondHigh : kContinuationHigh))
+                return false;
+        }
+        at += form->length;
+    }
+    return true;
+}
+
 fs::path NativePath(const wxString& path)
 {
 #ifdef _WIN32
     return path.ToStdWstring();
 #else
-    return path.ToStdString(wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA));
+    std::string bytes;
+    for (const wxUniChar character : path) {
+        const std::uint32_t code = character.GetValue();
+        if (code == 0 || code > kLastCharacter ||
+            (code >= kFirstSurrogate && code <= kLastSurrogate))
+            return {};
+        const auto form = std::ranges::find_if(
+            kUtf8Forms, [&](const Utf8Form& candidate) { return code <= candidate.lastCode; });
+        // The lead byte starts with as many ones as the sequence has bytes, unless it is alone,
+        // and carries the top bits; each continuation byte carries six more.
+        const std::size_t continuations = form->length - 1;
+        const std::uint32_t ones = continuations == 0 ? 0 : 0xFF00U >> form->length;
+        bytes += static_cast<char>(
+            static_cast<std::uint8_t>(ones | code >> (kBitsPerContinuation * continuations)));
+        for (std::size_t left = continuations; left-- > 0;)
+            bytes += static_cast<char>(kContinuationLow |
+                                       (code >> (kBitsPerContinuation * left) & kContinuationBits));
+    }
+    return bytes;
+#endif
+}
+
+std::optional<wxString> PathText(const fs::path& path)
+{
+#ifdef _WIN32
+    return wxString(path.wstring());
+#else
+    const std::string& bytes = path.native();
+    if (!IsUtf8(bytes))
+        return std::nullopt;
+    return wxString::FromUTF8(bytes.data(), bytes.size());
 #endif
 }
 
@@ -320,8 +404,7 @@ std::vector<fs::path> EntriesListedAs(const wxString&)
 
 bool HasUtf8Name(const fs::path& path)
 {
-    const std::string name = path.filename().string();
-    return wxConvUTF8.ToWChar(nullptr, 0, name.data(), name.size()) != wxCONV_FAILED;
+    return IsUtf8(path.filename().string());
 }
 
 std::error_code SaveFile(const wxString& path, const std::function<void(std::ostream&)>& write)
@@ -331,7 +414,10 @@ std::error_code SaveFile(const wxString& path, const std::function<void(std::ost
         return std::make_error_code(undecodable ? std::errc::illegal_byte_sequence
                                                 : std::errc::file_exists);
     }
-    const fs::path target = FollowLinks(NativePath(path));
+    const fs::path native = NativePath(path);
+    if (native.empty()) // no file has that name
+        return std::make_error_code(std::errc::invalid_argument);
+    const fs::path target = FollowLinks(native);
     if (const std::error_code error = CheckReplaceable(target))
         return error;
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -17,8 +18,19 @@ class GenericEndianBuffer;
 // Every format addresses its contents with signed 32-bit offsets.
 inline constexpr std::int64_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
 
-// The path as the system spells it, whatever the locale.
+// Whether the bytes are valid UTF-8 by the rule that GLib, and so GTK, judges a name by: each
+// character in its shortest form, none of them half of a surrogate pair or past U+10FFFF, and no
+// NUL.
+bool IsUtf8(std::string_view bytes);
+
+// The path as the system spells it, whatever the locale: each character of the text in UTF-8, so
+// that PathText gives the text back. Empty if the text holds what is no character (half of a
+// surrogate pair, a number past U+10FFFF) or a NUL, which would end the name: no file is named so.
 std::filesystem::path NativePath(const wxString& path);
+
+// The text of the path, which NativePath turns back into the same bytes; nothing if any of its
+// names is not valid UTF-8 (IsUtf8).
+std::optional<wxString> PathText(const std::filesystem::path& path);
 
 // A binary stream over a regular file. Anything else (a folder, a pipe that would block for ever)
 // gives a stream that has failed.
@@ -48,14 +60,14 @@ bool ListedWithNote(const std::filesystem::path& entry);
 // entry has that name itself. Its name field may hold such a listing when the dialog answers.
 std::vector<std::filesystem::path> EntriesListedAs(const wxString& path);
 
-// Whether the last part of the path is valid UTF-8.
+// Whether the last part of the path is valid UTF-8 (IsUtf8).
 bool HasUtf8Name(const std::filesystem::path& path);
 
 // Replaces the file at `path` by what `write` produces, or leaves it exactly as it was and returns
 // the reason. `write` fails the stream if its format cannot hold the contents. The file keeps its
 // permissions, a symbolic link is written through, and a read-only file is refused. So is a name
 // that a file dialog lists for another entry (EntriesListedAs): it would make a new file beside the
-// one that was meant. Nothing is logged.
+// one that was meant; and a text that names no file (NativePath). Nothing is logged.
 [[nodiscard]] std::error_code SaveFile(const wxString& path,
                                        const std::function<void(std::ostream&)>& write);
 [[nodiscard]] std::error_code SaveFile(const wxString& path, const GenericEndianBuffer& contents);

@@ -4,6 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#ifdef __WXGTK__
+#include <glib.h>
+#endif
+
+#include <utility>
+
 namespace {
 
 using testing::ElementsAre;
@@ -76,6 +82,10 @@ TEST_F(Files, ANameIsRefusedOnlyAsTheListingOfAnother)
     EXPECT_EQ(Save("caf\xEF\xBF\xBD.shpA (invalid encoding)", "new"),
               std::errc::illegal_byte_sequence);
     EXPECT_EQ(Save("odd\xEF\xBF\xBD.shpA (invalid encoding)", "new"), std::errc::file_exists);
+    mFolder.Run("printf old > 'half\xED\xA0\x80.shpA'"); // half of a surrogate pair
+    EXPECT_EQ(Save("half\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.shpA (invalid encoding)", "new"),
+              std::errc::illegal_byte_sequence);
+    mFolder.Run("rm 'half\xED\xA0\x80.shpA'");
     EXPECT_EQ(mFolder.List().size(), 2u);
     mFolder.Run("mkdir 'dir\xEF\xBF\xBD'");
     EXPECT_THAT(EntriesListedAs(mFolder.Path("dir\xEF\xBF\xBD (invalid encoding)/")),
@@ -86,6 +96,76 @@ TEST_F(Files, ANameIsRefusedOnlyAsTheListingOfAnother)
     EXPECT_EQ(mFolder.Run("cat 'odd\xEF\xBF\xBD.shpA' 'new\xEF\xBF\xBD.shpA (invalid encoding)'")
                   .String(),
               "newborn");
+}
+
+// GLib's rule, by which GTK lists a name with the note when it is not UTF-8.
+TEST(Utf8, IsJudgedByTheRuleThatFileDialogsListNamesBy)
+{
+    const std::pair<std::string, bool> names[] = {
+        {"plain.phys", true},
+        {"caf\xC3\xA9", true},
+        {"odd\xEF\xBF\xBD", true},
+        {"\xEF\xBF\xBE", true},       // a noncharacter is still a character
+        {"\xF0\x90\x80\x80", true},   // U+10000
+        {"t\xF4\x80\x80\xAFx", true}, // U+10002F
+        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+        {"caf\xE9", false},
+        {"\xFF", false},
+        {"\x80", false},              // a continuation without a lead
+        {"\xC3(", false},             // a lead without its continuation
+        {"\xE2\x82", false},          // cut short
+        {"q\xED\xA0\x80", false},     // half of a surrogate pair, U+D800
+        {"\xED\xBF\xBF", false},      // U+DFFF
+        {"r\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xC0\xAF", false}, // "/" in two bytes
+        {"\xC1\xBF", false},
+        {"a\xE0\x80\xAF"
+         "b",
+         false}, // "/" in three bytes
+        {"\xE0\x9F\xBF", false},
+        {"\xF0\x80\x80\xAF", false}, // "/" in four bytes
+        {"\xF0\x8F\xBF\xBF", false},
+        {std::string("a\0b", 3), false},
+    };
+    for (const auto& [name, valid] : names) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        EXPECT_EQ(IsUtf8(name), valid);
+        EXPECT_EQ(PathText(name).has_value(), valid);
+#ifdef __WXGTK__
+        EXPECT_EQ(g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr), valid);
+#endif
+    }
+}
+
+// Each of these names, read as wxWidgets' own conversion for file names writes it back, would
+// name "t/x" or, cut at a NUL, "n".
+TEST_F(Files, AValidNameIsReadAndWrittenAtItsOwnBytes)
+{
+    mFolder.Run("mkdir t && printf inner > t/x && printf n > n");
+    for (const std::string name :
+         {"t\xF4\x80\x80\xAFx", "n\xF4\x80\x80\x80", "\xF4\x80\x83\xBF", "caf\xC3\xA9"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const wxString path = mFolder.Path(name);
+        EXPECT_EQ(NativePath(path).filename(), name);
+        EXPECT_FALSE(Save(name, name));
+        EXPECT_EQ(mFolder.Read(name).String(), name);
+        EXPECT_EQ(ReadWholeFile(path), std::vector<std::uint8_t>(name.begin(), name.end()));
+    }
+    EXPECT_EQ(mFolder.Run("cat t/x n").String(), "innern");
+}
+
+// Half of a surrogate pair, or a NUL, which would cut the path short.
+TEST_F(Files, ATextThatNoNameSpellsNamesNoFile)
+{
+    for (const wxUniChar character : {wxUniChar(0xD800), wxUniChar(0xDFFF), wxUniChar(0)}) {
+        const wxString path = mPath + character;
+        EXPECT_TRUE(NativePath(path).empty());
+        EXPECT_EQ(SaveFile(path, [](std::ostream& stream) { stream << "new"; }),
+                  std::errc::invalid_argument);
+        EXPECT_FALSE(ReadWholeFile(path));
+    }
+    ExpectOnlyTheOldFile();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/TempFolder.h"
 
+#include "common/Files.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -35,7 +37,7 @@ TempFolder::~TempFolder()
 
 wxString TempFolder::Path(const std::string& name) const
 {
-    return wxString::FromUTF8((name.empty() ? mPath : mPath / name).string());
+    return PathText(name.empty() ? mPath : mPath / name).value_or("");
 }
 
 wxString TempFolder::Write(const std::string& name, const Bytes& bytes) const

@@ -10,7 +10,7 @@
 #include <vector>
 
 // A folder that lasts as long as one test. Its name is not ASCII, so that every test of a file
-// also tests such a path. Names are UTF-8.
+// also tests such a path. Names are UTF-8; the path of one that is not is empty.
 class TempFolder {
 public:
     TempFolder();

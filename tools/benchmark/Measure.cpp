@@ -210,7 +210,7 @@ double FreshLoad(const std::vector<std::string>& arguments)
     const auto document = NewDocument(arguments.at(0));
     bool loaded = false;
     const double seconds = Time([&] {
-        loaded = document && document->DoOpenDocument(wxString::FromUTF8(arguments.at(1)));
+        loaded = document && document->DoOpenDocument(PathText(arguments.at(1)).value_or(""));
     });
     return loaded ? seconds : 0;
 }
@@ -219,7 +219,7 @@ double FreshRead(const std::vector<std::string>& arguments)
 {
     bool read = false;
     const double seconds = Time([&] {
-        std::ifstream stream = OpenFile(wxString::FromUTF8(arguments.at(0)));
+        std::ifstream stream = OpenFile(PathText(arguments.at(0)).value_or(""));
         BigEndianBuffer memory(StreamLength(stream).value_or(0));
         read = ReadBuffer(stream, 0, memory);
     });
@@ -228,7 +228,7 @@ double FreshRead(const std::vector<std::string>& arguments)
 
 double FreshPeakOfLoadAndSave(const std::vector<std::string>& arguments)
 {
-    const wxString path = wxString::FromUTF8(arguments.at(1));
+    const wxString path = PathText(arguments.at(1)).value_or("");
     bool done = false;
     const double peak = PeakMemory([&] {
         const auto document = NewDocument(arguments.at(0));

@@ -38,14 +38,17 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder, error);
     std::cout << "Sample files:\n";
     for (const Sample& sample : kSamples) {
-        const std::string path = (folder / sample.name).string();
-        if (!std::filesystem::exists(path, error))
-            error = SaveFile(wxString::FromUTF8(path), sample.write);
+        const std::filesystem::path path = folder / sample.name;
+        if (!std::filesystem::exists(path, error)) {
+            const std::optional<wxString> text = PathText(path);
+            error = text ? SaveFile(*text, sample.write)
+                         : std::make_error_code(std::errc::illegal_byte_sequence);
+        }
         if (error) {
-            std::cerr << "Could not write " << path << ": " << error.message() << "\n";
+            std::cerr << "Could not write " << path.string() << ": " << error.message() << "\n";
             return 1;
         }
-        std::cout << "  " << path << "\n";
+        std::cout << "  " << path.string() << "\n";
     }
     return 0;
 }
