@@ -115,23 +115,9 @@ std::optional<wxString> EntryMeant(const wxString& answer)
     const std::vector<std::filesystem::path> listed = EntriesListedAs(answer);
     if (listed.empty())
         return answer;
-    if (listed.size() == 1 && HasUtf8Name(listed.front()))
-        return wxString::FromUTF8(listed.front().string());
+    if (listed.size() == 1)
+        return PathText(listed.front());
     return std::nullopt;
-}
-
-// A folder dialog closes with the name that GTK answered. Once it has, a listing gives way to the
-// name of the entry meant; a name that is not valid UTF-8 empties the answer, as if the dialog had
-// been cancelled, and this returns false.
-bool TakeFolderMeant(wxDialog* dialog)
-{
-    auto* folders = dynamic_cast<wxDirDialog*>(dialog);
-    if (!folders || dialog->GetReturnCode() != wxID_OK)
-        return true;
-    const std::optional<wxString> meant = EntryMeant(folders->GetPath());
-    if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
-        folders->wxDirDialogBase::SetPath(meant.value_or(""));
-    return meant.has_value();
 }
 
 #ifdef __WXGTK__
@@ -211,7 +197,7 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
         return TRUE;
     const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(dialog));
     const std::optional<wxString> meant =
-        chosen ? EntryMeant(wxString::FromUTF8(*chosen)) : std::nullopt;
+        chosen ? EntryMeant(PathText(*chosen).value_or("")) : std::nullopt;
     if (!meant)
         return TRUE;
 
@@ -236,6 +222,33 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
 }
 
 #endif
+
+// What a folder dialog answered. wxWidgets takes GTK's answer for text by a rule more lenient than
+// GTK's own, and so reads some names that are not valid UTF-8 as other names: such an answer is
+// empty here. Where GTK names no folder, the answer of wxWidgets stands.
+wxString FolderAnswer(wxDirDialog* folders)
+{
+#ifdef __WXGTK__
+    if (const std::optional<std::string> chosen =
+            ChosenName(GTK_FILE_CHOOSER(folders->GetHandle())))
+        return PathText(*chosen).value_or("");
+#endif
+    return folders->GetPath();
+}
+
+// A folder dialog closes with the name that GTK answered. Once it has, a listing gives way to the
+// name of the entry meant; a name that is not valid UTF-8 empties the answer, as if the dialog had
+// been cancelled, and this returns false.
+bool TakeFolderMeant(wxDialog* dialog)
+{
+    auto* folders = dynamic_cast<wxDirDialog*>(dialog);
+    if (!folders || dialog->GetReturnCode() != wxID_OK)
+        return true;
+    const std::optional<wxString> meant = EntryMeant(FolderAnswer(folders));
+    if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
+        folders->wxDirDialogBase::SetPath(meant.value_or(""));
+    return meant.has_value();
+}
 
 // The frame that the user is in, unless a dialog has the focus.
 wxTopLevelWindow* ActiveFrame()
@@ -370,11 +383,12 @@ int VantorelDocManager::FilterEvent(wxEvent& event)
     if (!files || files->HasFlag(wxFD_MULTIPLE))
         return Event_Skip;
 #ifdef __WXGTK__
-    // wxWidgets gives back an empty path both for no entry and for a name that is not valid UTF-8.
+    // wxWidgets gives back an empty path both for no entry and for some names that are not valid
+    // UTF-8, and reads others as other names.
     const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(files->GetHandle()));
     if (!chosen)
         return Event_Processed; // nothing to open or save; the dialog stays for a choice
-    const wxString answer = wxString::FromUTF8(*chosen);
+    const wxString answer = PathText(*chosen).value_or("");
 #else
     const wxString answer = files->GetPath();
 #endif

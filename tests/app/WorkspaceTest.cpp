@@ -173,25 +173,26 @@ TEST_F(Workspace, ABoxLeavesInFrontTheWindowThatWasBefore)
 
 // GTK lists a name that is not valid UTF-8 as "... (invalid encoding)", and hands the program no
 // name for it. It lists a valid name that holds the replacement character in the same way, but
-// hands over its name.
+// hands over its name. wxWidgets would take some names that are not valid UTF-8 for others: the
+// overlong "/" here for "a/.phys".
 TEST_F(Workspace, ANameIsRefusedOnlyIfItIsNotUtf8)
 {
-    mFolder.Write("caf\xe9.shpA", Bytes().Text("7 bytes"));
-    mDialogs.ChoosePath(mFolder.Write("no-dot", Bytes().Text("7 bytes")));
-    ChooseMenu(GetMainFrame(), wxID_OPEN); // remembers the folder
-    mDialogs.TakeMessages();
-
-    mFolder.Run("rm no-dot");
-    mDialogs.PressOnScreen(WXK_RETURN, WXK_ESCAPE); // the only file is selected
-    ChooseMenu(GetMainFrame(), wxID_OPEN);
-    EXPECT_THAT(mDialogs.TakeMessages(),
-                ElementsAre("vantorel: Sorry, a file whose name is not valid UTF-8 cannot be "
-                            "opened or saved."));
-    EXPECT_EQ(mDialogs.TakeScreens().size(), 2u) << "the file dialog did not stay open";
-    EXPECT_TRUE(Manager().GetDocuments().empty());
-
     const Bytes sample = Bytes::WrittenBy(WritePhysicsSample);
-    mFolder.Run("rm caf*");
+    Manager().SetLastDirectory(mFolder.Path());
+    for (const std::string name : {"caf\xe9.shpA", "half\xED\xA0\x80.phys",
+                                   "past\xF4\x90\x80\x80.phys", "a\xE0\x80\xAF.phys"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        mFolder.Run("rm -f ./* && printf 7 > '" + name + "'");
+        mDialogs.PressOnScreen(WXK_RETURN, WXK_ESCAPE); // the only file is selected
+        ChooseMenu(GetMainFrame(), wxID_OPEN);
+        EXPECT_THAT(mDialogs.TakeMessages(),
+                    ElementsAre("vantorel: Sorry, a file whose name is not valid UTF-8 cannot be "
+                                "opened or saved."));
+        EXPECT_EQ(mDialogs.TakeScreens().size(), 2u) << "the file dialog did not stay open";
+        EXPECT_TRUE(Manager().GetDocuments().empty());
+    }
+
+    mFolder.Run("rm ./*");
     mFolder.Write("odd\xEF\xBF\xBDname.phys", sample);
     mDialogs.PressOnScreen(WXK_RETURN);
     ChooseMenu(GetMainFrame(), wxID_OPEN);

@@ -26,11 +26,13 @@ void ChooseFile(wxFileDialog* chooser, const wxString& path)
     chooser->wxDialog::Show(false);
 }
 
-// The title that the window manager shows; a file dialog's is its message.
+// The title that the window manager shows; a file or folder dialog's is its message.
 std::string TitleOf(const wxDialog* dialog)
 {
     if (const auto* files = dynamic_cast<const wxFileDialog*>(dialog))
         return files->GetMessage().utf8_string();
+    if (const auto* folders = dynamic_cast<const wxDirDialog*>(dialog))
+        return folders->GetMessage().utf8_string();
     return dialog->GetTitle().utf8_string();
 }
 

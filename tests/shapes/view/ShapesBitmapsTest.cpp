@@ -1,4 +1,7 @@
+#include "common/Files.h"
 #include "tests/shapes/view/ShapesWindow.h"
+
+#include <gtk/gtk.h>
 
 #include <set>
 
@@ -88,6 +91,29 @@ TEST_F(ShapesBitmaps, ExportsGoWhereAskedAndFailuresAreToldOnce)
     EXPECT_THAT(mDialogs.TakeMessages(),
                 ElementsAre(HasSubstr("2 of 3 bitmaps"), HasSubstr("one.bmp")));
     EXPECT_EQ(mFolder.Read("one.bmp"), mFolder.Read("bitmap002.bmp"));
+}
+
+// wxWidgets reads GTK's answer by a rule more lenient than GTK's own, and would take this folder,
+// whose name ends in "/" written in three bytes, for the folder "y" beside it.
+TEST_F(ShapesBitmaps, AFolderWhoseNameIsNotUtf8IsRefusedOnceItsDialogCloses)
+{
+    OpenAt(BITMAPS);
+    mFolder.Run("mkdir y 'y\xE0\x80\xAF'");
+    const std::string row = (NativePath(mFolder.Path()) / "y\xE0\x80\xAF").native();
+    // As a click on its row chooses it, once GTK has read the folder.
+    const auto chosen = [&, asked = false](wxDialog* dialog) mutable {
+        auto* chooser = GTK_FILE_CHOOSER(dialog->GetHandle());
+        if (!std::exchange(asked, true))
+            gtk_file_chooser_select_filename(chooser, row.c_str());
+        gchar* name = gtk_file_chooser_get_filename(chooser);
+        const bool selected = name && row == name;
+        g_free(name);
+        return selected;
+    };
+    mDialogs.PressOnScreen({{'o', wxMOD_ALT, std::nullopt, chosen}}); // Open
+    Menu(MENU_SHAPES_EXPORT_BITMAP_MASKS);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre(HasSubstr("not valid UTF-8")));
+    EXPECT_EQ(mFolder.Run("ls -A y 'y\xE0\x80\xAF'").String(), "y:\n\ny\xE0\x80\xAF:\n");
 }
 
 TEST_F(ShapesBitmaps, WithoutColoursNothingIsCopiedPastedOrExported)
