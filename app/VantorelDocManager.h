@@ -8,13 +8,14 @@
 
 // Offers every file in File > Open, and tells its kind from its name or else its first bytes.
 //
-// It also watches every dialog of the program. A dialog that has no parent of its own goes to
-// the workspace, and once it closes the window manager would leave the workspace over the
-// documents: so when the last open dialog closes, the window that was in front when the first of
-// them opened comes back in front. A file dialog answered with a name that is not valid UTF-8
-// says that such a file cannot be opened or saved, and stays open for another choice; a folder
-// dialog says so once it has closed. A file dialog whose answer names no entry stays open without
-// a word.
+// It also watches every dialog of the program. wxWidgets gives a dialog that has no parent of its
+// own the active window for its parent, and the workspace when no window is active, as for a box
+// shown just after another dialog has closed; once that closes, the window manager would leave
+// the workspace over the documents. So when the last open dialog closes, the window that was in
+// front when the first of them opened comes back in front. A file dialog answered with a name that
+// is not valid UTF-8 (IsUtf8) says that such a file cannot be opened or saved, and stays open for
+// another choice; a folder dialog says so once it has closed. A file dialog whose answer names no
+// entry stays open without a word.
 class VantorelDocManager : public wxDocManager, private wxModalDialogHook, private wxEventFilter {
 public:
     VantorelDocManager();
