@@ -120,9 +120,7 @@ TEST(Utf8, IsJudgedByTheRuleThatFileDialogsListNamesBy)
         {"\xF5\x80\x80\x80", false},
         {"\xC0\xAF", false}, // "/" in two bytes
         {"\xC1\xBF", false},
-        {"a\xE0\x80\xAF"
-         "b",
-         false}, // "/" in three bytes
+        {"a\xE0\x80\xAF", false}, // "/" in three bytes
         {"\xE0\x9F\xBF", false},
         {"\xF0\x80\x80\xAF", false}, // "/" in four bytes
         {"\xF0\x8F\xBF\xBF", false},
@@ -138,8 +136,8 @@ TEST(Utf8, IsJudgedByTheRuleThatFileDialogsListNamesBy)
     }
 }
 
-// Each of these names, read as wxWidgets' own conversion for file names writes it back, would
-// name "t/x" or, cut at a NUL, "n".
+// Characters from U+100000 to U+1000FF among them, which the conversion of wxWidgets for file names
+// writes as single bytes: the first name as "t/x", the second, cut at its NUL, as "n".
 TEST_F(Files, AValidNameIsReadAndWrittenAtItsOwnBytes)
 {
     mFolder.Run("mkdir t && printf inner > t/x && printf n > n");
