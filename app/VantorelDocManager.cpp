@@ -122,16 +122,17 @@ std::optional<wxString> EntryMeant(const wxString& answer)
 
 #ifdef __WXGTK__
 
-// The name that the chooser answers with, as GTK has it: not always valid UTF-8. Nothing if no
-// entry is chosen, as when Return is pressed in an empty location field.
-std::optional<std::string> ChosenName(GtkFileChooser* chooser)
+// The name that the chooser answers with, read from GTK's own bytes, which wxWidgets reads by a
+// rule more lenient than GTK's and so may take for another name. Empty if a name in it is not valid
+// UTF-8; nothing if no entry is chosen, as when Return is pressed in an empty location field.
+std::optional<wxString> ChosenName(GtkFileChooser* chooser)
 {
     gchar* chosen = gtk_file_chooser_get_filename(chooser);
     if (!chosen)
         return std::nullopt;
-    std::string name = chosen;
+    std::optional<wxString> name = PathText(chosen);
     g_free(chosen);
-    return name;
+    return name.value_or("");
 }
 
 bool IsAcceptance(int response)
@@ -195,9 +196,8 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
     if (!GTK_IS_FILE_CHOOSER(dialog) || !IsAcceptance(g_value_get_int(&values[1])) ||
         gtk_file_chooser_get_select_multiple(GTK_FILE_CHOOSER(dialog)))
         return TRUE;
-    const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(dialog));
-    const std::optional<wxString> meant =
-        chosen ? EntryMeant(PathText(*chosen).value_or("")) : std::nullopt;
+    const std::optional<wxString> chosen = ChosenName(GTK_FILE_CHOOSER(dialog));
+    const std::optional<wxString> meant = chosen ? EntryMeant(*chosen) : std::nullopt;
     if (!meant)
         return TRUE;
 
@@ -223,15 +223,13 @@ gboolean PutEntryMeantInField(GSignalInvocationHint*, guint, const GValue* value
 
 #endif
 
-// What a folder dialog answered. wxWidgets takes GTK's answer for text by a rule more lenient than
-// GTK's own, and so reads some names that are not valid UTF-8 as other names: such an answer is
-// empty here. Where GTK names no folder, the answer of wxWidgets stands.
+// What a folder dialog answered (ChosenName). Where GTK names no folder, the answer of wxWidgets
+// stands.
 wxString FolderAnswer(wxDirDialog* folders)
 {
 #ifdef __WXGTK__
-    if (const std::optional<std::string> chosen =
-            ChosenName(GTK_FILE_CHOOSER(folders->GetHandle())))
-        return PathText(*chosen).value_or("");
+    if (const std::optional<wxString> chosen = ChosenName(GTK_FILE_CHOOSER(folders->GetHandle())))
+        return *chosen;
 #endif
     return folders->GetPath();
 }
@@ -384,11 +382,11 @@ int VantorelDocManager::FilterEvent(wxEvent& event)
         return Event_Skip;
 #ifdef __WXGTK__
     // wxWidgets gives back an empty path both for no entry and for some names that are not valid
-    // UTF-8, and reads others as other names.
-    const std::optional<std::string> chosen = ChosenName(GTK_FILE_CHOOSER(files->GetHandle()));
+    // UTF-8, and reads others as other names (ChosenName).
+    const std::optional<wxString> chosen = ChosenName(GTK_FILE_CHOOSER(files->GetHandle()));
     if (!chosen)
         return Event_Processed; // nothing to open or save; the dialog stays for a choice
-    const wxString answer = PathText(*chosen).value_or("");
+    const wxString& answer = *chosen;
 #else
     const wxString answer = files->GetPath();
 #endif
