@@ -6,6 +6,7 @@
 #include "app/VantorelDocManager.h"
 #include "app/VantorelLog.h"
 #include "app/VantorelMain.h"
+#include "common/Files.h"
 
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -32,6 +33,11 @@ VantorelMain* GetMainFrame()
 
 bool VantorelApp::OnInit()
 {
+#ifdef __WXGTK__
+    // In place of the one that wxGTK sets up, which reads a name that is not UTF-8 into characters
+    // that other names are made of, and so spells some names as others.
+    wxConvFileName = &FileNameConversion();
+#endif
     if (!wxApp::OnInit())
         return false;
     wxInitAllImageHandlers();

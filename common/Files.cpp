@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <iterator>
 #include <random>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -291,6 +292,96 @@ std::optional<wxString> PathText(const fs::path& path)
     return wxString::FromUTF8(bytes.data(), bytes.size());
 #endif
 }
+
+#ifndef _WIN32
+
+namespace {
+
+// A name to convert, and whether the NUL that ends a C string comes after it.
+template <typename Unit>
+struct Terminated {
+    std::basic_string_view<Unit> name;
+    bool terminated;
+};
+
+// wxWidgets counts the units to convert, or else hands over a C string whole. A NUL anywhere but
+// at the end would cut the name short, and so name another file.
+template <typename Unit>
+std::optional<Terminated<Unit>> NameToConvert(const Unit* units, std::size_t count)
+{
+    if (!units)
+        return std::nullopt;
+    if (count == wxNO_LEN)
+        count = std::char_traits<Unit>::length(units) + 1;
+    std::basic_string_view<Unit> name(units, count);
+    const bool terminated = !name.empty() && name.back() == Unit{};
+    if (terminated)
+        name.remove_suffix(1);
+    if (name.find(Unit{}) != std::basic_string_view<Unit>::npos)
+        return std::nullopt;
+    return Terminated<Unit>{name, terminated};
+}
+
+// The length of the result, as wxWidgets counts it; with no room to copy it into, a failure.
+template <typename Unit>
+std::size_t Deliver(std::basic_string_view<Unit> result, bool terminated, Unit* to,
+                    std::size_t room)
+{
+    const std::size_t length = result.size() + (terminated ? 1 : 0);
+    if (!to)
+        return length;
+    if (room < length)
+        return wxCONV_FAILED;
+    std::ranges::copy(result, to);
+    if (terminated)
+        to[result.size()] = Unit{};
+    return length;
+}
+
+class FileNames final : public wxMBConv {
+public:
+    std::size_t ToWChar(wchar_t* to, std::size_t room, const char* from,
+                        std::size_t count = wxNO_LEN) const override
+    {
+        const auto bytes = NameToConvert(from, count);
+        const std::optional<wxString> text =
+            bytes ? PathText(std::string(bytes->name)) : std::nullopt;
+        if (!text) {
+            // wxWidgets reads the working folder through this without looking at the result.
+            if (to && room > 0)
+                to[0] = L'\0';
+            return wxCONV_FAILED;
+        }
+        return Deliver(std::wstring_view(text->wc_str(), text->length()), bytes->terminated, to,
+                       room);
+    }
+
+    std::size_t FromWChar(char* to, std::size_t room, const wchar_t* from,
+                          std::size_t count = wxNO_LEN) const override
+    {
+        const auto text = NameToConvert(from, count);
+        if (!text)
+            return wxCONV_FAILED;
+        const fs::path bytes = NativePath(wxString(text->name.data(), text->name.size()));
+        if (bytes.empty() && !text->name.empty())
+            return wxCONV_FAILED;
+        return Deliver(std::string_view(bytes.native()), text->terminated, to, room);
+    }
+
+    std::size_t GetMaxCharLen() const override { return std::rbegin(kUtf8Forms)->length; }
+
+    wxMBConv* Clone() const override { return new FileNames; }
+};
+
+} // namespace
+
+wxMBConv& FileNameConversion()
+{
+    static FileNames conversion;
+    return conversion;
+}
+
+#endif
 
 std::ifstream OpenFile(const wxString& path)
 {

@@ -32,6 +32,15 @@ std::filesystem::path NativePath(const wxString& path);
 // names is not valid UTF-8 (IsUtf8).
 std::optional<wxString> PathText(const std::filesystem::path& path);
 
+#ifndef _WIN32
+// The conversion of file names for wxWidgets to make wherever it hands a path to GTK or to the
+// system, or reads one back: the folder that a file dialog starts in, the name that it offers, the
+// recent files. It is NativePath one way and PathText the other, so that wxWidgets spells a name
+// as the program does and reads none that the program refuses. A NUL may only end what it
+// converts, as it ends a C string.
+wxMBConv& FileNameConversion();
+#endif
+
 // A binary stream over a regular file. Anything else (a folder, a pipe that would block for ever)
 // gives a stream that has failed.
 std::ifstream OpenFile(const wxString& path);

@@ -1,5 +1,6 @@
 #include "app/VantorelApp.h"
 #include "app/VantorelMain.h"
+#include "common/Files.h"
 #include "tests/support/Screen.h"
 #include "tests/support/WindowTest.h"
 #include "tools/samples/PhysicsSample.h"
@@ -7,8 +8,13 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -322,5 +328,52 @@ TEST_F(Workspace, AnAnswerThatNamesNothingOpensNothingAndSaysNothing)
     EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
     EXPECT_TRUE(Manager().GetDocuments().empty());
 }
+
+// wxWidgets spells the folder that a dialog starts in and the name that it offers. Its own
+// conversion wrote U+100041 as "A", and so started the dialogs in the folder beside.
+TEST_F(Workspace, TheDialogsOfADocumentStartInItsOwnFolder)
+{
+    const Bytes sample = Bytes::WrittenBy(WritePhysicsSample);
+    const Bytes other = Bytes().Text("another file");
+    mFolder.Run("mkdir f\xF4\x80\x81\x81 fA");
+    mFolder.Write("fA/p.phys", other);
+    mFolder.Write("fA/r.phys", other);
+    const wxString path = mFolder.Write("f\xF4\x80\x81\x81/r.phys", sample);
+    wxDocument* document = Open("f\xF4\x80\x81\x81/p.phys", sample);
+    ASSERT_TRUE(document);
+
+    mDialogs.PressOnScreen({AfterAPause(WXK_RETURN), {WXK_RETURN, wxMOD_NONE, ""}}); // Replace
+    ChooseMenu(FrameOf(document), wxID_SAVEAS);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    EXPECT_EQ(document->GetFilename(), mFolder.Path("f\xF4\x80\x81\x81/p.phys"));
+    EXPECT_EQ(mFolder.Read("fA/p.phys"), other);
+
+    Manager().SetLastDirectory(wxPathOnly(document->GetFilename()));
+    mDialogs.PressOnScreen(
+        {{'l', wxMOD_CONTROL}, {'r'}, {'.'}, {'p'}, {'h'}, {'y'}, {'s'}, AfterAPause(WXK_RETURN)});
+    ChooseMenu(FrameOf(document), wxID_OPEN);
+    EXPECT_THAT(mDialogs.TakeMessages(), ElementsAre());
+    ASSERT_EQ(Manager().GetDocuments().size(), 2u);
+    EXPECT_EQ(dynamic_cast<wxDocument*>(Manager().GetDocuments().back())->GetFilename(), path);
+}
+
+#ifdef __WXGTK__
+// GTK's recent files, where the program records each file that it opens.
+bool IsRecent(const wxString& path)
+{
+    gchar* uri = g_filename_to_uri(NativePath(path).c_str(), nullptr, nullptr);
+    const bool recent = uri && gtk_recent_manager_has_item(gtk_recent_manager_get_default(), uri);
+    g_free(uri);
+    return recent;
+}
+
+TEST_F(Workspace, TheRecentFilesHoldTheFileOpenedAndNoOther)
+{
+    const wxString beside = mFolder.Write("xA.phys", Bytes().Text("another file"));
+    ASSERT_TRUE(Open("x\xF4\x80\x81\x81.phys", Bytes::WrittenBy(WritePhysicsSample)));
+    EXPECT_TRUE(IsRecent(mFolder.Path("x\xF4\x80\x81\x81.phys")));
+    EXPECT_FALSE(IsRecent(beside));
+}
+#endif
 
 } // namespace

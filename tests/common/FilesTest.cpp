@@ -166,4 +166,56 @@ TEST_F(Files, ATextThatNoNameSpellsNamesNoFile)
     ExpectOnlyTheOldFile();
 }
 
+#ifndef _WIN32
+
+// wxWidgets converts a path through it as a counted string or as a C string, one way to hand it to
+// GTK or to the system, the other to read one back. Its own conversion spelt U+100041 as "A".
+TEST(FileNameConversion, SpellsEachNameAtItsOwnBytesAndReadsOnlyValidOnes)
+{
+    wxMBConv& conversion = FileNameConversion();
+    const std::pair<std::string, std::wstring> names[] = {
+        {"f\xF4\x80\x81\x81", L"f\U00100041"},
+        {"t\xF4\x80\x80\xAFx", L"t\U0010002Fx"},
+        {"\xF4\x80\x83\xBF", L"\U001000FF"},
+        {"caf\xC3\xA9/\xF0\x9F\x98\x80", L"caf\u00E9/\U0001F600"},
+        {"", L""},
+    };
+    for (const auto& [bytes, text] : names) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(wxString(bytes.data(), conversion, bytes.size()).ToStdWstring(), text);
+        EXPECT_EQ(std::wstring(conversion.cMB2WC(bytes.c_str()).data()), text);
+        const wxString path(text);
+        const wxScopedCharBuffer spelt = path.mb_str(conversion);
+        EXPECT_EQ(std::string(spelt.data(), spelt.length()), bytes);
+        EXPECT_EQ(std::string(conversion.cWC2MB(text.c_str()).data()), bytes);
+    }
+
+    // Not UTF-8 by GLib's rule, or cut short by a NUL.
+    for (const std::string& bytes :
+         {std::string("caf\xE9"), std::string("q\xED\xA0\x80"), std::string("a\xE0\x80\xAF"),
+          std::string("\xF4\x90\x80\x80"), std::string("n\0x", 3)}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_TRUE(wxString(bytes.data(), conversion, bytes.size()).empty());
+        // wxWidgets reads the working folder so, and takes what the buffer holds.
+        wchar_t buffer[] = L"unchanged";
+        EXPECT_EQ(conversion.ToWChar(buffer, std::size(buffer), bytes.data(), bytes.size()),
+                  wxCONV_FAILED);
+        EXPECT_EQ(buffer[0], L'\0');
+    }
+    for (const std::wstring& text : {std::wstring(L"half\xD800"), std::wstring(L"n\0x", 3)}) {
+        SCOPED_TRACE(testing::PrintToString(wxString(text).utf8_string()));
+        // wxWidgets then hands on an empty name, which names no file.
+        const wxString path(text);
+        EXPECT_STREQ(path.mb_str(conversion).data(), "");
+    }
+
+    // The NUL that ends a C string is counted, and must have room.
+    char spelt[6];
+    EXPECT_EQ(conversion.FromWChar(spelt, sizeof spelt, L"f\U00100041"), sizeof spelt);
+    EXPECT_EQ(std::string(spelt, sizeof spelt), std::string("f\xF4\x80\x81\x81", sizeof spelt));
+    EXPECT_EQ(conversion.FromWChar(spelt, sizeof spelt - 1, L"f\U00100041"), wxCONV_FAILED);
+}
+
+#endif
+
 } // namespace
