@@ -1,6 +1,7 @@
 #include "app/VantorelDocManager.h"
 
 #include "common/BigEndianBuffer.h"
+#include "common/FileDialogs.h"
 #include "common/Files.h"
 
 #include <wx/app.h>
@@ -122,19 +123,6 @@ std::optional<wxString> EntryMeant(const wxString& answer)
 
 #ifdef __WXGTK__
 
-// The name that the chooser answers with, read from GTK's own bytes, which wxWidgets reads by a
-// rule more lenient than GTK's and so may take for another name. Empty if a name in it is not valid
-// UTF-8; nothing if no entry is chosen, as when Return is pressed in an empty location field.
-std::optional<wxString> ChosenName(GtkFileChooser* chooser)
-{
-    gchar* chosen = gtk_file_chooser_get_filename(chooser);
-    if (!chosen)
-        return std::nullopt;
-    std::optional<wxString> name = PathText(chosen);
-    g_free(chosen);
-    return name.value_or("");
-}
-
 bool IsAcceptance(int response)
 {
     return response == GTK_RESPONSE_ACCEPT || response == GTK_RESPONSE_OK ||
@@ -234,17 +222,18 @@ wxString FolderAnswer(wxDirDialog* folders)
     return folders->GetPath();
 }
 
-// A folder dialog closes with the name that GTK answered. Once it has, a listing gives way to the
-// name of the entry meant; a name that is not valid UTF-8 empties the answer, as if the dialog had
-// been cancelled, and this returns false.
+// A folder dialog closes with the name that GTK answered, as wxWidgets reads it. Once it has, it
+// answers with the entry meant, as PathText reads it: a listing gives way to the entry's name, and
+// a name that is not valid UTF-8 empties the answer, as if the dialog had been cancelled, and this
+// returns false.
 bool TakeFolderMeant(wxDialog* dialog)
 {
     auto* folders = dynamic_cast<wxDirDialog*>(dialog);
     if (!folders || dialog->GetReturnCode() != wxID_OK)
         return true;
     const std::optional<wxString> meant = EntryMeant(FolderAnswer(folders));
-    if (meant != folders->GetPath()) // wxGTK's own would move the closed chooser instead
-        folders->wxDirDialogBase::SetPath(meant.value_or(""));
+    // wxGTK's own would move the closed chooser instead.
+    folders->wxDirDialogBase::SetPath(meant.value_or(""));
     return meant.has_value();
 }
 
@@ -312,8 +301,8 @@ VantorelDocManager::~VantorelDocManager()
 wxDocTemplate* VantorelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxString& path, long,
                                                       bool)
 {
-    path = wxFileSelector(_("Select a file"), m_lastDirectory, "", "",
-                          wxFileSelectorDefaultWildcardStr, wxFD_OPEN);
+    path = AskForPath(nullptr, _("Select a file"), m_lastDirectory, "",
+                      wxFileSelectorDefaultWildcardStr, wxFD_OPEN);
     if (path.empty())
         return nullptr;
 

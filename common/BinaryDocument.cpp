@@ -1,7 +1,9 @@
 #include "common/BinaryDocument.h"
 
+#include "common/FileDialogs.h"
 #include "common/Files.h"
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -33,4 +35,27 @@ bool BinaryDocument::DoSaveDocument(const wxString& path)
         wxLogError(_("Failed to save document to the file \"%s\": %s."), path,
                    wxString(error.message()));
     return !error;
+}
+
+bool BinaryDocument::SaveAs()
+{
+    wxDocTemplate* kind = GetDocumentTemplate();
+    if (!kind)
+        return false;
+    const wxString filter =
+        kind->GetDescription() + " (" + kind->GetFileFilter() + ")|" + kind->GetFileFilter();
+    wxString folder = wxPathOnly(GetFilename());
+    if (folder.empty())
+        folder = GetDocumentManager()->GetLastDirectory();
+    const wxString path =
+        AskForPath(GetDocumentWindow(), _("Save As"), folder, wxFileNameFromPath(GetFilename()),
+                   filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty() || !OnSaveDocument(path))
+        return false;
+
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    if (kind->FileMatchesTemplate(path))
+        GetDocumentManager()->AddFileToHistory(path);
+    return true;
 }

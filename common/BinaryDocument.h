@@ -12,6 +12,9 @@ public:
     // On failure the old file stays whole, the reason is logged and the document stays modified.
     bool DoSaveDocument(const wxString& path) override;
 
+    // As the framework's own, but the path is read as every other path is (AskForPath).
+    bool SaveAs() override;
+
     // Does nothing: the framework's own would load a second time into the filled document.
     bool Revert() override { return false; }
 };

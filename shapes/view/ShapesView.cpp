@@ -2,6 +2,7 @@
 
 #include "app/Menus.h"
 #include "common/Controls.h"
+#include "common/FileDialogs.h"
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -184,16 +185,14 @@ void ShapesView::ShowError(const wxString& text, const wxString& title)
 
 wxString ShapesView::AskForFileToOpen(const wxString& message, const wxString& wildcard)
 {
-    wxFileDialog dialog(mFrame, message, "", "", wildcard, wxFD_OPEN);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    return AskForPath(mFrame, message, "", "", wildcard, wxFD_OPEN);
 }
 
 wxString ShapesView::AskForFileToSave(const wxString& message, const wxString& name,
                                       const wxString& wildcard)
 {
     // Without a parent, one that follows another dialog would bring the workspace to the front.
-    return wxFileSelector(message, "", name, "", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                          mFrame);
+    return AskForPath(mFrame, message, "", name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 
 // Unlike SetValue, this does not count as an edit.

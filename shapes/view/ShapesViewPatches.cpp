@@ -1,3 +1,4 @@
+#include "common/FileDialogs.h"
 #include "common/Files.h"
 #include "shapes/view/ShapesView.h"
 
@@ -30,8 +31,8 @@ void ShapesView::MenuShapesGeneratePatch(wxCommandEvent&)
 
 void ShapesView::MenuShapesImportPatch(wxCommandEvent&)
 {
-    const wxString path = wxFileSelector("Choose a patch file", "", "", "",
-                                         OrAllFiles("Patch files (*.ShPa)|*.ShPa"), wxFD_OPEN);
+    const wxString path = AskForPath(nullptr, "Choose a patch file", "", "",
+                                     OrAllFiles("Patch files (*.ShPa)|*.ShPa"), wxFD_OPEN);
     if (path.empty())
         return;
 

@@ -1,6 +1,7 @@
 // What the controls and the menu commands do.
 
 #include "app/Menus.h"
+#include "common/FileDialogs.h"
 #include "common/NumberField.h"
 #include "common/Numbers.h"
 #include "sounds/model/SoundsDocument.h"
@@ -160,7 +161,8 @@ void SoundsView::MenuExportSound(wxCommandEvent&)
                         "WAV files (*.wav)|*.wav|AIFF files (*.aif)|*.aif",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK)
-        permutation->SaveToWaveOrAiff(dialog.GetPath(), dialog.GetFilterIndex() == kAiffFilter);
+        permutation->SaveToWaveOrAiff(FileDialogAnswer(dialog),
+                                      dialog.GetFilterIndex() == kAiffFilter);
 }
 
 void SoundsView::MenuImportSound(wxCommandEvent&)
@@ -185,7 +187,7 @@ void SoundsView::MenuImportSound(wxCommandEvent&)
                         "Common sound files (AIFF, WAV)|*.aif;*.wav", wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    if (!target->NewPermutation(dialog.GetPath())) {
+    if (!target->NewPermutation(FileDialogAnswer(dialog))) {
         ShowMessage("Error", "Error importing sound");
         return;
     }
