@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -15,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -237,6 +239,22 @@ bool TakeFolderMeant(wxDialog* dialog)
     return meant.has_value();
 }
 
+// wxWidgets starts a file dialog that is given no folder in the working folder, but cannot spell
+// that folder where its name is not UTF-8 (FileNameConversion), and GTK would then start it on its
+// recent files. Its files are refused there as anywhere, but its folders can be gone into.
+void StartInWorkingFolder([[maybe_unused]] wxDialog* dialog)
+{
+#ifdef __WXGTK__
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files || !files->GetDirectory().empty() || !wxGetCwd().empty())
+        return;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error)
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(files->GetHandle()), folder.c_str());
+#endif
+}
+
 // The frame that the user is in, unless a dialog has the focus.
 wxTopLevelWindow* ActiveFrame()
 {
@@ -341,8 +359,9 @@ wxWindow* VantorelDocManager::WindowInFront()
 
 // Once the first dialog has closed, no frame is active until the window manager has made one so:
 // a box that follows it keeps the frame that was in front before.
-int VantorelDocManager::Enter(wxDialog*)
+int VantorelDocManager::Enter(wxDialog* dialog)
 {
+    StartInWorkingFolder(dialog);
     if (mOpenDialogs++ == 0) {
         if (wxTopLevelWindow* active = ActiveFrame())
             mInFront = active;

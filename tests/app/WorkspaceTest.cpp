@@ -367,6 +367,26 @@ bool IsRecent(const wxString& path)
     return recent;
 }
 
+// wxWidgets cannot spell such a folder, and GTK would start on its recent files instead.
+TEST_F(Workspace, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheFileDialogStarts)
+{
+    mFolder.Run("mkdir 'd\xff'");
+    const std::filesystem::path folder = NativePath(mFolder.Path()) / "d\xff";
+    const auto startsThere = [&](wxDialog* dialog) {
+        gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog->GetHandle()));
+        const bool there = current && folder == current;
+        g_free(current);
+        return there;
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Manager().SetLastDirectory("");
+    mDialogs.PressOnScreen({{WXK_ESCAPE, wxMOD_NONE, std::nullopt, startsThere}});
+    ChooseMenu(GetMainFrame(), wxID_OPEN);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(Manager().GetDocuments().empty());
+}
+
 TEST_F(Workspace, TheRecentFilesHoldTheFileOpenedAndNoOther)
 {
     const wxString beside = mFolder.Write("xA.phys", Bytes().Text("another file"));
