@@ -15,7 +15,8 @@
 // front when the first of them opened comes back in front. A file dialog answered with a name that
 // is not valid UTF-8 (IsUtf8) says that such a file cannot be opened or saved, and stays open for
 // another choice; a folder dialog says so once it has closed. A file dialog whose answer names no
-// entry stays open without a word.
+// entry stays open without a word. One that is given no folder starts in the working folder, also
+// where wxWidgets cannot spell that folder's name.
 class VantorelDocManager : public wxDocManager, private wxModalDialogHook, private wxEventFilter {
 public:
     VantorelDocManager();
