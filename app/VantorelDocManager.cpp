@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -246,11 +245,11 @@ void StartInWorkingFolder([[maybe_unused]] wxDialog* dialog)
 {
 #ifdef __WXGTK__
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files || !files->GetDirectory().empty() || !wxGetCwd().empty())
+    if (!files || !files->GetDirectory().empty())
         return;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (!error)
+    if (!error && !PathText(folder))
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(files->GetHandle()), folder.c_str());
 #endif
 }
