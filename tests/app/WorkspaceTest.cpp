@@ -358,15 +358,6 @@ TEST_F(Workspace, TheDialogsOfADocumentStartInItsOwnFolder)
 }
 
 #ifdef __WXGTK__
-// GTK's recent files, where the program records each file that it opens.
-bool IsRecent(const wxString& path)
-{
-    gchar* uri = g_filename_to_uri(NativePath(path).c_str(), nullptr, nullptr);
-    const bool recent = uri && gtk_recent_manager_has_item(gtk_recent_manager_get_default(), uri);
-    g_free(uri);
-    return recent;
-}
-
 // wxWidgets cannot spell such a folder, and GTK would start on its recent files instead.
 TEST_F(Workspace, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheFileDialogStarts)
 {
@@ -387,11 +378,21 @@ TEST_F(Workspace, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheFileDialogStarts)
     EXPECT_TRUE(Manager().GetDocuments().empty());
 }
 
+// GTK's recent files, where the program records each file that it opens.
+bool IsRecent(const wxString& path)
+{
+    gchar* uri = g_filename_to_uri(NativePath(path).c_str(), nullptr, nullptr);
+    const bool recent = uri && gtk_recent_manager_has_item(gtk_recent_manager_get_default(), uri);
+    g_free(uri);
+    return recent;
+}
+
 TEST_F(Workspace, TheRecentFilesHoldTheFileOpenedAndNoOther)
 {
     const wxString beside = mFolder.Write("xA.phys", Bytes().Text("another file"));
     ASSERT_TRUE(Open("x\xF4\x80\x81\x81.phys", Bytes::WrittenBy(WritePhysicsSample)));
-    EXPECT_TRUE(IsRecent(mFolder.Path("x\xF4\x80\x81\x81.phys")));
+    // GTK records a file once it has looked up its type, which it does in the background.
+    WaitUntil([&] { return IsRecent(mFolder.Path("x\xF4\x80\x81\x81.phys")); });
     EXPECT_FALSE(IsRecent(beside));
 }
 #endif
