@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "resources/BuiltInNames.h"
 
+#include <wx/app.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
 
@@ -25,12 +26,21 @@ wxString DecodeText(const std::vector<std::uint8_t>& bytes)
     return decoded.empty() ? wxString(text.data(), wxConvISO8859_1, text.size()) : decoded;
 }
 
+// The folder named in WX_<APP>_DATA_DIR, or else the program's own. wxWidgets would read the
+// variable itself, but takes a value that is not ASCII for none.
+wxString NamesFolder()
+{
+    if (const auto named = EnvironmentPath(
+            "WX_" + wxAppConsole::GetInstance()->GetAppName().Upper() + "_DATA_DIR"))
+        return *named;
+    return wxStandardPaths::Get().GetResourcesDir();
+}
+
 } // namespace
 
 const DefaultNames* DefaultNames::Instance()
 {
-    static const DefaultNames mInstance(wxStandardPaths::Get().GetResourcesDir() +
-                                        "/DefaultNames.txt");
+    static const DefaultNames mInstance(NamesFolder() + "/DefaultNames.txt");
     return &mInstance;
 }
 

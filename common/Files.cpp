@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
@@ -291,6 +292,14 @@ std::optional<wxString> PathText(const fs::path& path)
         return std::nullopt;
     return wxString::FromUTF8(bytes.data(), bytes.size());
 #endif
+}
+
+std::optional<wxString> EnvironmentPath(const wxString& variable)
+{
+    const char* value = std::getenv(variable.utf8_str());
+    if (!value || *value == '\0')
+        return std::nullopt;
+    return PathText(value);
 }
 
 #ifndef _WIN32

@@ -32,6 +32,11 @@ std::filesystem::path NativePath(const wxString& path);
 // names is not valid UTF-8 (IsUtf8).
 std::optional<wxString> PathText(const std::filesystem::path& path);
 
+// The path that the environment variable holds, read at its own bytes through PathText, since
+// wxWidgets reads a value through the C library, which knows ASCII alone in the "C" locale that the
+// program runs in. Nothing if the variable is unset or empty, or if its value is not valid UTF-8.
+std::optional<wxString> EnvironmentPath(const wxString& variable);
+
 #ifndef _WIN32
 // The conversion of file names for wxWidgets to make wherever it hands a path to GTK or to the
 // system, or reads one back: the folder that a file dialog starts in, the name that it offers, the

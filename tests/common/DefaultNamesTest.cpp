@@ -1,6 +1,9 @@
 #include "common/DefaultNames.h"
 
+#include "common/Files.h"
 #include "tests/support/TempFolder.h"
+
+#include <wx/app.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,18 @@ TEST(DefaultNames, AHugeIndexDoesNotLengthenTheList)
     const DefaultNames names = Overlaid("weapon 2147483647 far");
     EXPECT_EQ(names.GetArray("weapon").size(), 10u);
     EXPECT_EQ(names.Get("weapon", 2147483647), "far");
+}
+
+// Read once in a run, and so tried once: with a folder whose name wxWidgets would read as no value.
+TEST(DefaultNames, AreReadFromTheFolderNamedInTheEnvironment)
+{
+    const TempFolder folder;
+    const std::string name = "mod-\xE6\xA8\xA1\xE7\xBB\x84-\xF4\x80\x81\x81";
+    folder.Run("mkdir '" + name + "' && printf 'collection 0 Drone hive' >'" + name +
+               "/DefaultNames.txt'");
+    wxAppConsole::GetInstance()->SetAppName("vantorel");
+    const EnvironmentVariable named("WX_VANTOREL_DATA_DIR", NativePath(folder.Path(name)).native());
+    EXPECT_EQ(DefaultNames::Instance()->Get("collection", 0), "Drone hive");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <glib.h>
 #endif
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -164,6 +165,28 @@ TEST_F(Files, ATextThatNoNameSpellsNamesNoFile)
         EXPECT_FALSE(ReadWholeFile(path));
     }
     ExpectOnlyTheOldFile();
+}
+
+// wxWidgets reads a variable through the C library, which in the "C" locale takes a value that is
+// not ASCII for none.
+TEST(Environment, APathIsReadAtItsOwnBytes)
+{
+    const std::pair<std::optional<std::string>, std::optional<std::wstring>> values[] = {
+        {"/tmp/plain", L"/tmp/plain"},
+        {"/tmp/caf\xC3\xA9", L"/tmp/caf\u00E9"},
+        {"\xE6\xA8\xA1\xE7\xBB\x84", L"\u6A21\u7EC4"},
+        {"f\xF4\x80\x81\x81", L"f\U00100041"},
+        {"odd\xEF\xBF\xBD", L"odd\uFFFD"},
+        {"caf\xE9", std::nullopt},
+        {"", std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [value, text] : values) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        const EnvironmentVariable variable("VANTOREL_TEST_FOLDER", value);
+        const std::optional<wxString> read = EnvironmentPath("VANTOREL_TEST_FOLDER");
+        EXPECT_EQ(read ? std::optional(read->ToStdWstring()) : std::nullopt, text);
+    }
 }
 
 #ifndef _WIN32

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -77,4 +79,25 @@ FileSizeLimit::FileSizeLimit(std::size_t bytes) : mPrevious(ExchangeFileSizeLimi
 FileSizeLimit::~FileSizeLimit()
 {
     ExchangeFileSizeLimit(mPrevious);
+}
+
+EnvironmentVariable::EnvironmentVariable(std::string name, const std::optional<std::string>& value)
+    : mName(std::move(name))
+{
+    if (const char* previous = std::getenv(mName.c_str()))
+        mPrevious = previous;
+    Set(mName, value);
+}
+
+EnvironmentVariable::~EnvironmentVariable()
+{
+    Set(mName, mPrevious);
+}
+
+void EnvironmentVariable::Set(const std::string& name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
 }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,4 +43,19 @@ public:
 
 private:
     std::size_t mPrevious;
+};
+
+// While it lives, the environment variable holds these bytes, or is unset; then it is as it was.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(std::string name, const std::optional<std::string>& value);
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable();
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value);
+
+    std::string mName;
+    std::optional<std::string> mPrevious;
 };
