@@ -2,6 +2,8 @@
 
 #include "common/GenericEndianBuffer.h"
 
+#include <wx/filename.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -300,6 +302,25 @@ std::optional<wxString> EnvironmentPath(const wxString& variable)
     if (!value || *value == '\0')
         return std::nullopt;
     return PathText(value);
+}
+
+wxString TemporaryFolder()
+{
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) {
+        const std::optional<wxString> folder = EnvironmentPath(variable);
+        std::error_code ignored;
+        if (!folder || !fs::is_directory(NativePath(*folder), ignored))
+            continue;
+        const std::size_t last = folder->find_last_not_of(wxFileName::GetPathSeparators());
+        return last == wxString::npos ? wxString(wxFileName::GetPathSeparator())
+                                      : folder->Left(last + 1);
+    }
+    return wxFileName::GetTempDir();
+}
+
+wxString CreateTemporaryFile(const wxString& prefix)
+{
+    return wxFileName::CreateTempFileName(wxFileName(TemporaryFolder(), prefix).GetFullPath());
 }
 
 #ifndef _WIN32

@@ -37,6 +37,15 @@ std::optional<wxString> PathText(const std::filesystem::path& path);
 // program runs in. Nothing if the variable is unset or empty, or if its value is not valid UTF-8.
 std::optional<wxString> EnvironmentPath(const wxString& variable);
 
+// The folder for temporary files, found as wxWidgets finds it, with each variable read through
+// EnvironmentPath: the first of TMPDIR, TMP and TEMP that names a folder, without the separators
+// at its end, or else the system's own.
+wxString TemporaryFolder();
+
+// A new, empty file in TemporaryFolder whose name begins with the prefix; an empty path, with the
+// reason logged, if none could be made.
+wxString CreateTemporaryFile(const wxString& prefix);
+
 #ifndef _WIN32
 // The conversion of file names for wxWidgets to make wherever it hands a path to GTK or to the
 // system, or reads one back: the folder that a file dialog starts in, the name that it offers, the

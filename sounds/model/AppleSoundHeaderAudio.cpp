@@ -6,7 +6,7 @@
 #include "sounds/model/Playback.h"
 #include "sounds/model/sf_adapter.h"
 
-#include <wx/filename.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -185,7 +185,7 @@ try {
 void AppleSoundHeader::PlaySound() const
 {
     // The name is used as it was reserved: with ".wav" added it could be anybody's file.
-    const wxString path = wxFileName::CreateTempFileName("sf");
+    const wxString path = CreateTemporaryFile("sf");
     if (path.empty())
         return; // the framework has logged why
     if (SaveToWaveOrAiff(path, false))

@@ -8,7 +8,9 @@
 #include <glib.h>
 #endif
 
+#include <filesystem>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -186,6 +188,39 @@ TEST(Environment, APathIsReadAtItsOwnBytes)
         const EnvironmentVariable variable("VANTOREL_TEST_FOLDER", value);
         const std::optional<wxString> read = EnvironmentPath("VANTOREL_TEST_FOLDER");
         EXPECT_EQ(read ? std::optional(read->ToStdWstring()) : std::nullopt, text);
+    }
+}
+
+// The first of TMPDIR, TMP and TEMP that names a folder, as wxWidgets takes it.
+TEST(Environment, TheTemporaryFolderIsTheFirstOneNamed)
+{
+    const TempFolder folder;
+    folder.Run("mkdir caf\xC3\xA9 plain caf\xE9");
+    const std::string base = NativePath(folder.Path()).native() + "/";
+    const std::string cafe = base + "caf\xC3\xA9";
+    struct Case {
+        std::optional<std::string> tmpDir, tmp, temp;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {cafe, base + "plain", base + "plain", cafe},
+        {cafe + "//", std::nullopt, std::nullopt, cafe},
+        {std::nullopt, cafe, base + "plain", cafe},
+        {"", std::nullopt, cafe, cafe},
+        {base + "missing", cafe, std::nullopt, cafe},
+        {base + "caf\xE9", cafe, std::nullopt, cafe},
+        {base + "plain/", cafe, std::nullopt, base + "plain"},
+        {std::nullopt, base + "missing", base + "caf\xE9", "/tmp"},
+    };
+    for (const auto& [tmpDir, tmp, temp, chosen] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::make_tuple(tmpDir, tmp, temp)));
+        const EnvironmentVariable first("TMPDIR", tmpDir);
+        const EnvironmentVariable second("TMP", tmp);
+        const EnvironmentVariable third("TEMP", temp);
+        EXPECT_EQ(NativePath(TemporaryFolder()).native(), chosen);
+        const wxString file = CreateTemporaryFile("sf");
+        EXPECT_EQ(NativePath(file).parent_path().native(), chosen);
+        EXPECT_TRUE(std::filesystem::remove(NativePath(file)));
     }
 }
 

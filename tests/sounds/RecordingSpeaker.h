@@ -1,28 +1,25 @@
 #pragma once
 
+#include "common/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <wx/utils.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
-// While it lives, what is played lands in a file, and temporary files in a folder of their own.
+// While it lives, what is played lands in a file, and temporary files in a folder of their own,
+// whose name is not ASCII.
 class RecordingSpeaker {
 public:
     RecordingSpeaker()
     {
-        mHadTmpDir = wxGetEnv("TMPDIR", &mTmpDir);
         wxSetEnv("SDL_AUDIODRIVER", "disk");
-        SetPath("SDL_DISKAUDIOFILE", mRecording.Path("heard"));
-        SetPath("TMPDIR", mTemporary.Path());
-    }
-
-    ~RecordingSpeaker()
-    {
-        if (mHadTmpDir)
-            wxSetEnv("TMPDIR", mTmpDir);
-        else
-            wxUnsetEnv("TMPDIR");
+        setenv("SDL_DISKAUDIOFILE", mRecording.Path("heard").utf8_str(), 1);
+        // Put back an hour, so that a file made in the folder and removed again leaves a later
+        // time.
+        std::filesystem::last_write_time(NativePath(mTemporary.Path()), mTemporaryTime);
     }
 
     bool WasUsed() const { return !mRecording.List().empty(); }
@@ -30,16 +27,16 @@ public:
     {
         return mRecording.Read("heard").String().find(samples.String()) != std::string::npos;
     }
+    bool HeldATemporaryFile() const
+    {
+        return std::filesystem::last_write_time(NativePath(mTemporary.Path())) != mTemporaryTime;
+    }
     std::vector<std::string> Litter() const { return mTemporary.List(); }
 
 private:
-    static void SetPath(const char* variable, const wxString& path)
-    {
-        setenv(variable, path.utf8_str(), 1);
-    }
-
     TempFolder mRecording;
     TempFolder mTemporary;
-    bool mHadTmpDir;
-    wxString mTmpDir;
+    EnvironmentVariable mTmpDir{"TMPDIR", NativePath(mTemporary.Path()).native()};
+    std::filesystem::file_time_type mTemporaryTime =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
 };

@@ -7,7 +7,7 @@
 #include <wx/app.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
-#include <wx/filename.h>
+#include <wx/filefn.h>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -157,8 +157,7 @@ void PrintFailure(const std::string& benchmark, const std::string& reason)
     std::fflush(stdout);
 }
 
-ScratchFile::ScratchFile(const std::string& bytes)
-    : mPath(wxFileName::CreateTempFileName("vantorel"))
+ScratchFile::ScratchFile(const std::string& bytes) : mPath(CreateTemporaryFile("vantorel"))
 {
     std::ofstream(NativePath(), std::ios::binary) << bytes;
 }

@@ -2,7 +2,7 @@
 #include "shapes/model/ShapesColorTable.h"
 #include "tools/fuzz/Property.h"
 
-#include <wx/filename.h>
+#include <wx/filefn.h>
 
 void CheckInput(const std::string& bytes)
 {
@@ -12,7 +12,7 @@ void CheckInput(const std::string& bytes)
         if (table.ColorCount() == 0)
             continue;
 
-        const wxString path = wxFileName::CreateTempFileName("palette");
+        const wxString path = CreateTemporaryFile("palette");
         const int result =
             extension == "act" ? table.SaveToPhotoshop(path) : table.SaveToGimp(path);
         Require(result == 0, "what was accepted can be saved");

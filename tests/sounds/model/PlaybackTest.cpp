@@ -27,6 +27,8 @@ TEST_F(Playback, EverySampleReachesTheSpeaker)
     const Bytes samples = Samples(20'000);
     PermutationOf(StandardSound(samples)).PlaySound();
     EXPECT_TRUE(mSpeaker.Heard(samples));
+    // By way of a file in TMPDIR, though that folder's name is not ASCII.
+    EXPECT_TRUE(mSpeaker.HeldATemporaryFile());
 
     // A WAV file's samples are little-endian.
     Bytes swapped = samples;

@@ -297,6 +297,8 @@ TEST_F(SoundsWindow, ADoubleClickPlaysThatSound)
     MouseClick(SIXTEEN_BIT_LIST, 2);
     WaitUntil([&] { return speaker.WasUsed(); });
     EXPECT_TRUE(speaker.Heard(Samples(3000)));
+    EXPECT_TRUE(speaker.HeldATemporaryFile());
+    EXPECT_THAT(speaker.Litter(), IsEmpty());
     EXPECT_FALSE(mDocument->IsModified());
 }
 
