@@ -17,8 +17,7 @@ public:
     {
         wxSetEnv("SDL_AUDIODRIVER", "disk");
         setenv("SDL_DISKAUDIOFILE", mRecording.Path("heard").utf8_str(), 1);
-        // Put back an hour, so that a file made in the folder and removed again leaves a later
-        // time.
+        // An hour back, so that a file made and removed in the folder leaves a later time.
         std::filesystem::last_write_time(NativePath(mTemporary.Path()), mTemporaryTime);
     }
 
